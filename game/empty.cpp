@@ -1,0 +1,1 @@
+// Anchor for targets whose real sources live elsewhere.
