@@ -1,0 +1,290 @@
+#include "host/host.h"
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "engine/application.h"
+#include "engine/director.h"
+#include "engine/event.h"
+#include "engine/file_utils.h"
+#include "engine/game_clock.h"
+#include "engine/gl_view.h"
+#include "engine/jni_helper.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/renderer.h"
+#include "engine/scene.h"
+#include "engine/settings_store.h"
+#include "engine/trace.h"
+#include "host/host_demo.h"
+#include "host/java_methods.h"
+#include "host/output.h"
+#include "host/script.h"
+
+// Weak, as the engine's library-load hook refers to it: absent until the game's shell is
+// linked in.
+extern "C" void engine_app_init(JNIEnv* env) __attribute__((weak));
+
+namespace host {
+namespace {
+
+constexpr const char* kViewName = "game-host";
+constexpr engine::Size kDesignSize{768, 1024};
+
+enum class TouchPhase { kBegin, kMove, kEnd };
+
+// One run of a script against the running game.
+class Session {
+ public:
+  Session(const Options& options, std::ostream& out) : options_(options), printer_(out) {}
+
+  ~Session() {
+    engine::removeTraceSink(traceSink_);
+    engine::setLogSink(nullptr);
+  }
+
+  void installSinks() {
+    traceSink_ = engine::addTraceSink(
+        [this](std::string_view kind, std::string_view details) { printer_.event(kind, details); });
+    engine::setLogSink([this](engine::LogLevel level, std::string_view, std::string_view message) {
+      printer_.event("log", logDetails(level, message));
+    });
+  }
+
+  // False when the game refused to start.
+  bool launch() {
+    auto* director = engine::Director::getInstance();
+    if (!options_.writablePath.empty()) {
+      engine::FileUtils::getInstance()->setWritablePath(options_.writablePath);
+    }
+    if (!options_.resourcePaths.empty()) {
+      engine::FileUtils::getInstance()->setSearchPaths(options_.resourcePaths);
+    }
+    // Loaded again from the writable folder now in force.
+    engine::SettingsStore::destroyInstance();
+    if (options_.seed) engine::random::seed(*options_.seed);
+    if (!options_.shotsDir.empty()) {
+      std::error_code ec;
+      std::filesystem::create_directories(options_.shotsDir, ec);
+    }
+
+    if (&engine_app_init) engine_app_init(nullptr);
+
+    view_ = engine::GLView::createWithFrameSize(
+        kViewName, {static_cast<float>(options_.width), static_cast<float>(options_.height)});
+    director->setOpenGLView(view_.get());
+    director->setSceneDrawingEnabled(true);
+
+    if (auto* app = engine::Application::getInstance()) {
+      if (app->run() != 0) {
+        reportError("the application did not finish launching");
+        return false;
+      }
+      return true;
+    }
+    view_->setDesignResolutionSize(kDesignSize.width, kDesignSize.height,
+                                   engine::ResolutionPolicy::kExactFit);
+    director->runWithScene(HostDemo::createScene());
+    return true;
+  }
+
+  // As on the device, the first frame puts the first scene on screen before any input can
+  // come.
+  void showFirstFrame() { frame(Host::kFrameStep); }
+
+  void play(std::istream& script) {
+    std::string text;
+    for (int lineNumber = 1; std::getline(script, text); ++lineNumber) {
+      ParsedLine parsed = parseLine(text);
+      if (!parsed.error.empty()) {
+        reportError(lineNumber, parsed.error);
+        continue;
+      }
+      if (!parsed.command) continue;
+      if (parsed.command->kind == CommandKind::kQuit) break;
+      execute(lineNumber, *parsed.command);
+    }
+  }
+
+  void reportError(const std::string& message) {
+    ++errors_;
+    printer_.event("error", message);
+  }
+  void reportError(int lineNumber, const std::string& message) {
+    reportError(std::to_string(lineNumber) + ": " + message);
+  }
+  int errors() const { return errors_; }
+
+ private:
+  void execute(int lineNumber, const Command& c) {
+    switch (c.kind) {
+      case CommandKind::kWait: advance(c.seconds); break;
+      case CommandKind::kFrames:
+        for (int i = 0; i < c.frames; ++i) frame(Host::kFrameStep);
+        break;
+      case CommandKind::kTap:
+        touch(TouchPhase::kBegin, kSingleFinger, c.from);
+        frame(Host::kFrameStep);
+        touch(TouchPhase::kEnd, kSingleFinger, c.from);
+        frame(Host::kFrameStep);
+        break;
+      case CommandKind::kDrag: drag(c.from, c.to, c.seconds); break;
+      case CommandKind::kDown: touch(TouchPhase::kBegin, c.finger, c.from); break;
+      case CommandKind::kMove: touch(TouchPhase::kMove, c.finger, c.from); break;
+      case CommandKind::kUp: touch(TouchPhase::kEnd, c.finger, c.from); break;
+      case CommandKind::kBack:
+        view_->handleKeyEvent(engine::KeyCode::kBack, true);
+        frame(Host::kFrameStep);
+        view_->handleKeyEvent(engine::KeyCode::kBack, false);
+        frame(Host::kFrameStep);
+        break;
+      case CommandKind::kPause: enterBackground(lineNumber); break;
+      case CommandKind::kResume: enterForeground(lineNumber); break;
+      case CommandKind::kJava: callJava(c); break;
+      case CommandKind::kSet: set(lineNumber, c); break;
+      case CommandKind::kSettings:
+        for (const auto& e : engine::SettingsStore::getInstance()->entries()) {
+          printer_.line(e.key + " = " + e.type + ":" + e.value);
+        }
+        break;
+      case CommandKind::kTree: tree(lineNumber); break;
+      case CommandKind::kShot: shot(lineNumber, c.name); break;
+      case CommandKind::kQuit: break;
+    }
+  }
+
+  // In the background the GL thread sleeps: no frame runs and no game time passes.
+  void frame(float dt) {
+    if (!background_) engine::Director::getInstance()->mainLoop(dt);
+  }
+
+  // Whole frames, then one shorter frame for what is left.
+  void advance(double seconds) {
+    constexpr double kFrame = 1.0 / 60;
+    constexpr double kSlack = 1e-6;
+    auto whole = static_cast<long long>(std::floor(seconds / kFrame + kSlack));
+    for (long long i = 0; i < whole; ++i) frame(Host::kFrameStep);
+    double rest = seconds - static_cast<double>(whole) * kFrame;
+    if (rest > kSlack) frame(static_cast<float>(rest));
+  }
+
+  void touch(TouchPhase phase, int finger, engine::Vec2 glPoint) {
+    engine::Vec2 viewPoint = view_->convertGLToView(glPoint);
+    const intptr_t ids[] = {finger};
+    const float xs[] = {viewPoint.x};
+    const float ys[] = {viewPoint.y};
+    switch (phase) {
+      case TouchPhase::kBegin: view_->handleTouchesBegin(1, ids, xs, ys); break;
+      case TouchPhase::kMove: view_->handleTouchesMove(1, ids, xs, ys); break;
+      case TouchPhase::kEnd: view_->handleTouchesEnd(1, ids, xs, ys); break;
+    }
+  }
+
+  // Down and a frame, one move a frame for `seconds` ending on `to`, then up and a frame.
+  void drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
+    long long moves = std::max(1LL, std::llround(seconds * 60));
+    touch(TouchPhase::kBegin, kSingleFinger, from);
+    frame(Host::kFrameStep);
+    for (long long i = 1; i <= moves; ++i) {
+      float f = static_cast<float>(i) / static_cast<float>(moves);
+      touch(TouchPhase::kMove, kSingleFinger, i == moves ? to : from + (to - from) * f);
+      frame(Host::kFrameStep);
+    }
+    touch(TouchPhase::kEnd, kSingleFinger, to);
+    frame(Host::kFrameStep);
+  }
+
+  void enterBackground(int lineNumber) {
+    if (background_) return reportError(lineNumber, "pause: already in the background");
+    if (auto* app = engine::Application::getInstance()) {
+      app->applicationDidEnterBackground();
+    } else {
+      engine::Director::getInstance()->pause();
+    }
+    background_ = true;
+  }
+
+  void enterForeground(int lineNumber) {
+    if (!background_) return reportError(lineNumber, "resume: not in the background");
+    background_ = false;
+    if (auto* app = engine::Application::getInstance()) {
+      app->applicationWillEnterForeground();
+    } else {
+      engine::Director::getInstance()->resume();
+    }
+  }
+
+  void callJava(const Command& c) {
+    const JavaMethod* method = findJavaMethod(c.name);
+    if (!method) return reportError("unknown java method " + c.name);
+    // A copy: the method may register others while it runs.
+    JavaMethod body = *method;
+    body(c.args);
+  }
+
+  void set(int lineNumber, const Command& c) {
+    auto* store = engine::SettingsStore::getInstance();
+    switch (c.value.getType()) {
+      case engine::Value::Type::kBool: store->setBoolForKey(c.name, c.value.asBool()); break;
+      case engine::Value::Type::kInt: store->setIntegerForKey(c.name, c.value.asInt()); break;
+      case engine::Value::Type::kFloat: store->setFloatForKey(c.name, c.value.asFloat()); break;
+      case engine::Value::Type::kDouble: store->setDoubleForKey(c.name, c.value.asDouble()); break;
+      default: store->setStringForKey(c.name, c.value.asString()); break;
+    }
+    if (!store->flush()) reportError(lineNumber, "set: the settings could not be saved");
+  }
+
+  void tree(int lineNumber) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return reportError(lineNumber, "tree: no scene is running");
+    std::string text = nodeTree(*scene);
+    for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
+      end = text.find('\n', start);
+      printer_.line(std::string_view(text).substr(start, end - start));
+    }
+  }
+
+  void shot(int lineNumber, const std::string& file) {
+    std::filesystem::path path(file);
+    if (path.is_relative() && !options_.shotsDir.empty()) path = options_.shotsDir / path;
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    engine::Renderer* renderer = engine::Director::getInstance()->getRenderer();
+    if (!renderer || !renderer->saveWindowToFile(path.string())) {
+      reportError(lineNumber, "shot: could not write " + path.string());
+    }
+  }
+
+  static constexpr int kSingleFinger = 0;
+  const Options& options_;
+  Printer printer_;
+  int traceSink_ = 0;
+  int errors_ = 0;
+  bool background_ = false;
+  engine::RefPtr<engine::GLView> view_;
+};
+
+}  // namespace
+
+Host::Host(Options options) : options_(std::move(options)) {}
+
+int Host::run(std::istream& script, std::ostream& out) {
+  engine::Director::reset();
+  engine::gameclock::reset();
+  int errors = 0;
+  {
+    Session session(options_, out);
+    session.installSinks();
+    if (session.launch()) {
+      session.showFirstFrame();
+      session.play(script);
+    }
+    errors = session.errors();
+  }
+  // Once the sinks are gone: what the scenes do as they end is not part of the run.
+  engine::Director::reset();
+  return errors ? 1 : 0;
+}
+
+}  // namespace host

@@ -1,0 +1,32 @@
+#pragma once
+// The host's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct Options {
+  // Empty plays the built-in tour; "-" reads standard input.
+  std::string scriptPath;
+  // Empty keeps the engine's default writable folder.
+  std::string writablePath;
+  // Resource search paths, in order; empty keeps the engine's default.
+  std::vector<std::string> resourcePaths;
+  // The surface in pixels.
+  int width = 768;
+  int height = 1024;
+  std::optional<uint32_t> seed;
+  // Where relative screenshot names go; created if missing. Empty: the working folder.
+  std::string shotsDir;
+  bool help = false;
+};
+
+// False with `error` set when the arguments make no sense.
+bool parseOptions(const std::vector<std::string>& args, Options& options, std::string& error);
+std::string usage();
+// The repository's tour script, compiled in.
+std::string tourScriptPath();
+
+}  // namespace host
