@@ -1,5 +1,7 @@
 #include "host/host.h"
 
+#include "host/bridge_methods.h"
+
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -267,7 +269,7 @@ class Session {
 
 }  // namespace
 
-Host::Host(Options options) : options_(std::move(options)) {}
+Host::Host(Options options) : options_(std::move(options)) { registerBridgeMethods(); }
 
 int Host::run(std::istream& script, std::ostream& out) {
   engine::Director::reset();

@@ -1,6 +1,7 @@
 #include "engine/application.h"
 
 #include "engine/log.h"
+#include "engine/trace.h"
 
 namespace engine {
 namespace {
@@ -19,6 +20,11 @@ Application::~Application() {
 Application* Application::getInstance() { return gCurrent; }
 
 void Application::initGLContextAttrs() { GLView::setGLContextAttrs(GLContextAttrs{}); }
+
+bool Application::openURL(const std::string& url) {
+  trace("url", url);
+  return true;
+}
 
 int Application::run() {
   initGLContextAttrs();

@@ -1,5 +1,7 @@
 #include "engine/director.h"
 
+#include <atomic>
+
 #include <cxxabi.h>
 
 #include <algorithm>
@@ -57,7 +59,10 @@ struct Director::State {
   RefPtr<Scene> next;  // entered at the next frame step
   SceneChangeHook hook;
 
-  bool paused = false;
+  // Both are read and written by the platform's threads too (pause and resume calls, the
+  // question whether a scene runs yet).
+  std::atomic<bool> paused{false};
+  std::atomic<bool> hasRunning{false};
   bool sceneDrawing = true;
   bool displayStats = false;
   double animationInterval = 1.0 / 60;
@@ -119,6 +124,7 @@ void Director::endAllScenes() {
   }
   s.stack.clear();
   s.running.reset();
+  s.hasRunning = false;
   s.next.reset();
 }
 
@@ -234,6 +240,7 @@ void Director::applySceneChange() {
     if (oldEnds) old->cleanup();
   }
   s.running = next;
+  s.hasRunning = true;
   if (!handOver) {
     next->onEnter();
     next->onEnterTransitionDidFinish();
@@ -256,6 +263,7 @@ void Director::setSceneChangeHook(SceneChangeHook hook) { state_->hook = std::mo
 void Director::pause() { state_->paused = true; }
 void Director::resume() { state_->paused = false; }
 bool Director::isPaused() const { return state_->paused; }
+bool Director::hasRunningScene() const { return state_->hasRunning; }
 
 // ---- Window ----
 

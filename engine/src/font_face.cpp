@@ -100,6 +100,16 @@ std::string resolveSystemFont(const std::string& name) {
   return it != fonts.end() ? it->second : kFallbackFont;
 }
 
+std::string boldVariant(const std::string& path) {
+  std::filesystem::path p(path);
+  std::string stem = p.stem().string();
+  if (stem.size() >= 5 && stem.compare(stem.size() - 5, 5, "-Bold") == 0) return path;
+  std::filesystem::path bold = p.parent_path() / (stem + "-Bold" + p.extension().string());
+  std::error_code ec;
+  if (std::filesystem::exists(bold, ec)) return bold.string();
+  return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+}
+
 struct Face::Impl {
   FT_Face face = nullptr;
   std::unordered_map<char32_t, int> advances;

@@ -16,6 +16,8 @@ std::string resolveFontFile(const std::string& file);
 // ("DejaVu Sans Bold" finds DejaVuSans-Bold.ttf); a name ending in .ttf is tried as a file
 // first. The fallback font when nothing matches.
 std::string resolveSystemFont(const std::string& name);
+// The bold face of the font at `path` ("Name-Bold.ttf" beside it), else DejaVu Sans Bold.
+std::string boldVariant(const std::string& path);
 
 // One rendered glyph: 8-bit coverage rows, placed relative to the pen on the baseline (y up).
 struct GlyphBitmap {

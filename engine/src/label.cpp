@@ -162,6 +162,13 @@ void Label::setSystemFontName(const std::string& fontName) {
   relayout();
 }
 
+void Label::enableBold() {
+  std::string path = font::boldVariant(fontPath_);
+  if (path == fontPath_) return;
+  useFont(path);
+  relayout();
+}
+
 int Label::measure(const std::u32string& text) const {
   int width = 0;
   char32_t previous = 0;

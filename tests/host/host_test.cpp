@@ -352,15 +352,28 @@ bool isDemoShot(const std::string& path, int width, int height) {
          topLeft[1] == 228 && topLeft[2] == 236;
 }
 
-TEST_F(HostTest, TourPlaysTheDemoAndWritesItsShots) {
+// Without the game's application the host plays its demo scene; the game's own tour is
+// tested with the game.
+constexpr const char* kDemoScript = R"(wait 0.5
+tree
+shot demo-start.png
+tap 384 512
+wait 0.25
+tap 200 800
+drag 100 200 600 200 0.5
+wait 1
+tree
+shot demo-after-taps.png
+)";
+
+TEST_F(HostTest, DemoScriptPlaysAndWritesItsShots) {
   ASSERT_EQ(engine::Application::getInstance(), nullptr);
   testsupport::TempDir shots;
   Options options;
   options.shotsDir = shots.path();
-  std::ifstream tour(tourScriptPath());
-  ASSERT_TRUE(tour) << tourScriptPath();
+  std::istringstream script(kDemoScript);
   std::ostringstream out;
-  int status = Host(options).run(tour, out);
+  int status = Host(options).run(script, out);
   Transcript run{status, out.str()};
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_THAT(run.linesOf({"scene"}), ElementsAre(HasSubstr("] scene HostDemo")));

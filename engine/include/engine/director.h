@@ -48,6 +48,8 @@ class Director {
   using SceneChangeHook = std::function<void(Scene* running, Scene* incoming, SceneChange kind)>;
   void setSceneChangeHook(SceneChangeHook hook);
 
+  // Safe from any thread, like pause, resume and isPaused.
+  bool hasRunningScene() const;
   // While paused, schedules and actions stand still; input and drawing go on.
   void pause();
   void resume();

@@ -63,6 +63,8 @@ class Label : public Node {
   void setSystemFontSize(float size);
   float getSystemFontSize() const { return fontSize_; }
   void setSystemFontName(const std::string& fontName);
+  // Draws with the bold face of the current font.
+  void enableBold();
   // The font file actually used, after lookup and fallback.
   const std::string& getFontPath() const { return fontPath_; }
   // Lines after wrapping.

@@ -1,0 +1,69 @@
+#include "host/bridge_methods.h"
+
+#include <string>
+#include <vector>
+
+#include "bridge/NativeMethods.h"
+#include "host/java_methods.h"
+
+namespace host {
+namespace {
+
+using Args = std::vector<std::string>;
+
+constexpr const char* kArraySeparator = "|";
+
+std::string arg(const Args& args, std::size_t i) { return i < args.size() ? args[i] : std::string(); }
+
+bool flag(const Args& args) {
+  const std::string v = arg(args, 0);
+  return v == "true" || v == "1";
+}
+
+// PATH... | URL...: the two string arrays of one call.
+std::pair<Args, Args> twoArrays(const Args& args) {
+  std::pair<Args, Args> out;
+  bool second = false;
+  for (const std::string& a : args) {
+    if (!second && a == kArraySeparator) {
+      second = true;
+      continue;
+    }
+    (second ? out.second : out.first).push_back(a);
+  }
+  return out;
+}
+
+std::vector<int> numbers(const Args& args) {
+  std::vector<int> out;
+  for (const std::string& a : args) out.push_back(AndroidJNI::leadingInteger(a));
+  return out;
+}
+
+}  // namespace
+
+void registerBridgeMethods() {
+  registerJavaMethod("getMorePath", [](const Args& a) { AndroidJNI::getMorePath(arg(a, 0)); });
+  registerJavaMethod("isMoreAppShowFromService",
+                     [](const Args& a) { AndroidJNI::isMoreAppShowFromService(flag(a)); });
+  registerJavaMethod("isshowFullAdAtLevelScreenFromService", [](const Args& a) {
+    AndroidJNI::isshowFullAdAtLevelScreenFromService(flag(a));
+  });
+  registerJavaMethod("PauseView", [](const Args&) { AndroidJNI::PauseView(); });
+  registerJavaMethod("ResumeView", [](const Args&) { AndroidJNI::ResumeView(); });
+  registerJavaMethod("FullAdClosedCallback",
+                     [](const Args& a) { AndroidJNI::FullAdClosedCallback(flag(a)); });
+  registerJavaMethod("getMoreAppImgPath", [](const Args& a) {
+    auto [paths, urls] = twoArrays(a);
+    AndroidJNI::getMoreAppImgPath(paths, urls);
+  });
+  registerJavaMethod("getMoreAppBtnImgPath", [](const Args& a) {
+    auto [paths, urls] = twoArrays(a);
+    AndroidJNI::getMoreAppBtnImgPath(paths, urls);
+  });
+  registerJavaMethod("getMoreAppExtras",
+                     [](const Args& a) { AndroidJNI::getMoreAppExtras(numbers(a)); });
+  registerJavaMethod("ScaleMyView", [](const Args& a) { AndroidJNI::ScaleMyView(arg(a, 0)); });
+}
+
+}  // namespace host

@@ -1,0 +1,341 @@
+// The saved nail design of a finger as the editor writes and reads it: the data file's exact
+// keys and number formats, loading the pieces back (also from damaged files), the pictures,
+// and the whole-hand save.
+#include "scenes/editor/FingerDesign.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bridge/bridge_fixture.h"
+#include "engine/file_utils.h"
+#include "engine/image.h"
+#include "engine/plist.h"
+#include "engine/scene.h"
+#include "scenes/editor/PlayArea1.h"
+
+namespace {
+
+using namespace FingerDesign;
+using engine::FileUtils;
+using engine::Value;
+using engine::ValueMap;
+
+ValueMap recordOf(const std::string& image, const std::string& tag, const std::string& x,
+                  const std::string& y, const std::string& rotation, const std::string& scale,
+                  const std::string& z, const std::string& pinned, const std::string& r,
+                  const std::string& g, const std::string& b) {
+  return ValueMap{{"key1", Value(image)}, {"key2", Value(tag)},     {"key3", Value(x)},
+                  {"key4", Value(y)},     {"key5", Value(rotation)}, {"key6", Value(scale)},
+                  {"key7", Value(z)},     {"key8", Value(pinned)},   {"key9", Value(r)},
+                  {"key10", Value(g)},    {"key11", Value(b)}};
+}
+
+ValueMap sticker(int tag, const std::string& x, bool pinned = false) {
+  return recordOf("theme_1_diamond_" + std::to_string(tag % 10) + ".png", std::to_string(tag), x,
+                  "590.000000", "30", "0.500000", "6", pinned ? "1" : "0", "0", "0", "0");
+}
+
+ValueMap print(int tag) {
+  return recordOf("greyscaleImage_flowerPrint_2.png", std::to_string(tag), "380.000000",
+                  "600.000000", "45", "0.750000", "5", "1", "200", "100", "50");
+}
+
+class FingerDesignTest : public bridgesupport::BridgeTest {
+ protected:
+  void writeData(int finger, const ValueMap& root) {
+    ASSERT_TRUE(FileUtils::getInstance()->writeValueMapToFile(root, dir.file(dataFileName(finger))));
+  }
+  void writeText(int finger, const std::string& text) {
+    ASSERT_TRUE(FileUtils::getInstance()->writeStringToFile(text, dir.file(dataFileName(finger))));
+  }
+  ValueMap readData(int finger) { return engine::plist::readDictionary(dir.file(dataFileName(finger))); }
+
+  // The editor for `finger`, running.
+  PlayArea1* open(int finger) {
+    isPlayarea_finger_1 = finger;
+    WhichHand = finger <= kLeftHandLast ? 0 : 1;
+    engine::Scene* scene = PlayArea1::scene();
+    editor = static_cast<PlayArea1*>(scene->getChildren()[0]);
+    world.director()->runWithScene(scene);
+    world.frames(1);
+    return editor;
+  }
+
+  // A placed piece, as the editor's tools make one.
+  engine::Sprite* place(int tag, const std::string& image, engine::Vec2 at, int z,
+                        engine::Color3B tint = {0, 0, 0}) {
+    engine::Sprite* s = engine::Sprite::create(image);
+    s->setPosition(at);
+    editor->addChild(s, z, tag);
+    editor->setPieceLook(tag, image, tint);
+    return s;
+  }
+
+  size_t warnings() const {
+    size_t n = 0;
+    for (const std::string& line : logs) n += line.rfind("W NailPaintData", 0) == 0;
+    return n;
+  }
+
+  PlayArea1* editor = nullptr;
+};
+
+TEST_F(FingerDesignTest, RecordsUseTheirExactKeysAndFormats) {
+  open(2);
+  editor->setData(2, "theme_1_diamond_3.png", 5001, {384, 590.5f}, 45, 1.25f, 7, true, 0, 0, 0);
+  editor->setData(2, "greyscaleImage_flowerPrint_4.png", 10000, {-12.125f, 3}, 0, 0.5f, 2, false,
+                  255, 16, 1);
+  const ValueMap expected{
+      {"image5001", Value(recordOf("theme_1_diamond_3.png", "5001", "384.000000", "590.500000",
+                                   "45", "1.250000", "7", "1", "0", "0", "0"))},
+      {"image10000", Value(recordOf("greyscaleImage_flowerPrint_4.png", "10000", "-12.125000",
+                                    "3.000000", "0", "0.500000", "2", "0", "255", "16", "1"))},
+  };
+  EXPECT_EQ(readData(2), expected);
+  // The values are strings in the file itself, not plist numbers.
+  const std::string xml = FileUtils::getInstance()->getStringFromFile(dir.file(dataFileName(2)));
+  EXPECT_NE(xml.find("<string>384.000000</string>"), std::string::npos) << xml;
+
+  // Same tag again: replaced, and the file holds all that saveDictionary holds.
+  editor->setData(2, "theme_1_diamond_3.png", 5001, {1, 2}, -90, 2, 7, false, 0, 0, 0);
+  ValueMap again = readData(2);
+  ASSERT_EQ(again.size(), 2u);
+  EXPECT_EQ(again["image5001"].asValueMap().at("key5").asString(), "-90");
+}
+
+TEST_F(FingerDesignTest, RecordsReadBackAsTheyWereWritten) {
+  Record r;
+  r.image = "theme_1_polymerClay_9.png";
+  r.tag = 10007;
+  r.position = {12.5f, 1000.25f};
+  r.rotation = -33;
+  r.scale = 0.125f;
+  r.zOrder = 11;
+  r.red = 1, r.green = 2, r.blue = 254;
+  auto back = parseRecord(Value(makeRecord(r)));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->image, r.image);
+  EXPECT_EQ(back->tag, r.tag);
+  EXPECT_EQ(back->position, r.position);
+  EXPECT_EQ(back->rotation, r.rotation);
+  EXPECT_EQ(back->scale, r.scale);
+  EXPECT_EQ(back->zOrder, r.zOrder);
+  EXPECT_FALSE(back->isSticker());
+  EXPECT_EQ(back->blue, 254);
+}
+
+TEST_F(FingerDesignTest, NoDataFileKeepsTheStartCounters) {
+  open(4);
+  EXPECT_EQ(editor->stickerTag, 5000);
+  EXPECT_EQ(editor->printTag, 10000);
+  EXPECT_EQ(editor->strokeTag, 20000);
+  EXPECT_EQ(editor->selectedTag, 0);
+}
+
+TEST_F(FingerDesignTest, LoadingContinuesTheCountersAboveTheLoadedTags) {
+  writeData(3, ValueMap{{"image5000", Value(sticker(5000, "100.000000"))},
+                        {"image5003", Value(sticker(5003, "200.000000", true))},
+                        {"image10002", Value(print(10002))}});
+  open(3);
+  EXPECT_EQ(editor->stickerTag, 5004);
+  EXPECT_EQ(editor->printTag, 10003);
+  EXPECT_EQ(editor->selectedTag, 5003);
+  EXPECT_EQ(editor->maxLoadedStickerTag, 5003);
+  EXPECT_EQ(editor->maxLoadedPrintTag, 10002);
+
+  auto* newest = dynamic_cast<engine::Sprite*>(editor->getChildByTag(5003));
+  ASSERT_NE(newest, nullptr);
+  EXPECT_EQ(newest->getPosition(), (engine::Vec2{200, 590}));
+  EXPECT_EQ(newest->getRotation(), 30.0f);
+  EXPECT_EQ(newest->getScaleX(), 0.5f);
+  EXPECT_EQ(newest->getLocalZOrder(), 6);
+  EXPECT_TRUE(editor->pinnedByTag[5003]);
+  EXPECT_FALSE(editor->pinnedByTag[5000]);
+  EXPECT_EQ(editor->selectionPreview->getTexture(), newest->getTexture());
+  EXPECT_EQ(editor->lockButton->getTexture(),
+            engine::TextureCache::getInstance()->getTextureForKey("theme_1_Locked.png"));
+
+  // A print takes its tint, and neither its rotation nor its pin.
+  auto* p = dynamic_cast<engine::Sprite*>(editor->getChildByTag(10002));
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->getColor(), (engine::Color3B{200, 100, 50}));
+  EXPECT_EQ(p->getRotation(), 0.0f);
+  EXPECT_FALSE(editor->pinnedByTag[5002]);
+  EXPECT_EQ(warnings(), 0u);
+}
+
+TEST_F(FingerDesignTest, DamagedRecordsAreSkippedAndLogged) {
+  ValueMap unreadable = sticker(5002, "12abc");
+  ValueMap noScale = sticker(5004, "1.000000");
+  noScale.erase("key6");
+  ValueMap badTint = print(10001);
+  badTint["key9"] = Value("300");
+  writeData(5, ValueMap{{"image3", Value(sticker(3, "10.000000"))},
+                        {"image5001", Value(sticker(5001, "50.000000"))},
+                        {"image5002", Value(unreadable)},
+                        {"image5004", Value(noScale)},
+                        {"image10001", Value(badTint)},
+                        {"image10005", Value(print(10005))},
+                        {"image99999", Value(print(99999))},
+                        {"junk", Value("not a record")}});
+  open(5);
+  EXPECT_NE(editor->getChildByTag(5001), nullptr);
+  EXPECT_NE(editor->getChildByTag(10005), nullptr);
+  for (int tag : {3, 5002, 5004, 10001, 99999}) EXPECT_EQ(editor->getChildByTag(tag), nullptr) << tag;
+  EXPECT_EQ(editor->stickerTag, 5002);
+  EXPECT_EQ(editor->printTag, 10006);
+  EXPECT_EQ(warnings(), 6u);
+}
+
+TEST_F(FingerDesignTest, DamagedFilesLoadWhatTheyCan) {
+  const ValueMap whole{{"image5000", Value(sticker(5000, "1.000000"))},
+                       {"image5001", Value(sticker(5001, "2.000000"))},
+                       {"image5002", Value(sticker(5002, "3.000000"))}};
+  const std::string xml = engine::plist::toXml(whole);
+  const std::size_t third = xml.find("<key>image5002</key>");
+  const std::size_t second = xml.find("<key>image5001</key>");
+  ASSERT_NE(third, std::string::npos);
+
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<int> loaded;
+  };
+  std::string scrambled = xml;
+  scrambled.replace(second + 40, 12, "<<&&>>garbage");
+  const Case cases[] = {
+      {"cut inside the last record", xml.substr(0, third + 60), {5000, 5001}},
+      {"cut after the last record", xml.substr(0, xml.rfind("</dict>")), {5000, 5001, 5002}},
+      {"garbage inside one record", scrambled, {5000, 5002}},
+      {"garbage only", "\x01\x02 this is no plist <<<", {}},
+      {"empty", "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeText(1, c.text);
+    open(1);
+    std::vector<int> loaded;
+    for (int tag = 5000; tag < 5003; ++tag)
+      if (editor->getChildByTag(tag)) loaded.push_back(tag);
+    EXPECT_EQ(loaded, c.loaded);
+    world.director()->popToRootScene();
+    engine::Director::reset();
+  }
+}
+
+TEST_F(FingerDesignTest, RemoveDataDropsOneRecord) {
+  writeData(6, ValueMap{{"image5000", Value(sticker(5000, "1.000000"))},
+                        {"image10000", Value(print(10000))}});
+  open(6);
+  editor->removeData(6, 5000);
+  EXPECT_EQ(readData(6), (ValueMap{{"image10000", Value(print(10000))}}));
+  // An absent file loads as empty and is written back so.
+  editor->removeData(9, 5000);
+  EXPECT_TRUE(exists(dataFileName(9)));
+  EXPECT_TRUE(readData(9).empty());
+}
+
+TEST_F(FingerDesignTest, SavingAFingerWritesItsLivePiecesAndPictures) {
+  isIphone5 = true;  // the layer is squeezed; the pictures are not
+  open(2);
+  place(5000, "theme_1_diamond_1.png", {200, 700}, 6);
+  place(5001, "theme_1_diamond_2.png", {300, 500}, 7)->setRotation(-45.7f);
+  place(5002, "theme_1_diamond_3.png", {400, 400}, 6)->setScale(0);  // deleted
+  place(10000, "greyscaleImage_flowerPrint_1.png", {500, 300}, 5, {10, 20, 30});
+  editor->pinnedByTag[5001] = true;
+  editor->stickerTag = 5003;
+  editor->printTag = 10001;
+
+  editor->saveDesign();
+  const ValueMap saved = readData(2);
+  EXPECT_EQ(saved,
+            (ValueMap{
+                {"image5000", Value(recordOf("theme_1_diamond_1.png", "5000", "200.000000",
+                                             "700.000000", "0", "1.000000", "6", "0", "0", "0", "0"))},
+                {"image5001", Value(recordOf("theme_1_diamond_2.png", "5001", "300.000000",
+                                             "500.000000", "-45", "1.000000", "7", "1", "0", "0", "0"))},
+                {"image10000",
+                 Value(recordOf("greyscaleImage_flowerPrint_1.png", "10000", "500.000000",
+                                "300.000000", "0", "1.000000", "5", "0", "10", "20", "30"))},
+            }));
+  EXPECT_FALSE(exists(dataFileName(1)));
+
+  // Stickers only in the sticker picture; the print only in the photo; paint alone is empty.
+  auto pixelAlpha = [&](const std::string& name, engine::Vec2 at) {
+    engine::RefPtr<engine::Image> image = engine::adopt(new engine::Image());
+    EXPECT_TRUE(image->initWithImageFile(dir.file(name))) << name;
+    EXPECT_EQ(image->getWidth(), 768);
+    EXPECT_EQ(image->getHeight(), 1024);
+    const int row = 1024 - static_cast<int>(at.y);
+    return image->getData()[(row * 768 + static_cast<int>(at.x)) * 4 + 3];
+  };
+  EXPECT_EQ(pixelAlpha(stickerImageName(2), {200, 700}), 255);
+  EXPECT_EQ(pixelAlpha(stickerImageName(2), {500, 300}), 0);
+  EXPECT_EQ(pixelAlpha(stickerImageName(2), {400, 400}), 0);
+  EXPECT_EQ(pixelAlpha(photoImageName(2), {500, 300}), 255);
+  EXPECT_EQ(pixelAlpha(photoImageName(2), {200, 700}), 0);
+  EXPECT_EQ(pixelAlpha(paintImageName(2), {500, 300}), 0);
+
+  // Twice in a row with no change: the same records.
+  editor->saveDesign();
+  EXPECT_EQ(readData(2), saved);
+}
+
+TEST_F(FingerDesignTest, ApplyToAllWritesTheWholeHand) {
+  settings()->setIntegerForKey(nailPaintKey(7), 30004);
+  open(7);
+  place(5000, "theme_1_diamond_1.png", {200, 700}, 6);
+  place(5001, "theme_1_diamond_2.png", {250, 650}, 6);
+  editor->stickerTag = 5002;
+  isApplyToAll = true;
+  editor->saveDesign();
+
+  const ValueMap first = readData(6);
+  EXPECT_EQ(first.size(), 2u);
+  const std::string picture =
+      FileUtils::getInstance()->getStringFromFile(dir.file(stickerImageName(7)));
+  EXPECT_FALSE(picture.empty());
+  for (int f = 6; f <= 10; ++f) {
+    SCOPED_TRACE(f);
+    EXPECT_EQ(readData(f), first);
+    EXPECT_EQ(settings()->getIntegerForKey(nailPaintKey(f)), 30004);
+    EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(dir.file(stickerImageName(f))), picture);
+    EXPECT_TRUE(exists(paintImageName(f)));
+    EXPECT_TRUE(exists(photoImageName(f)));
+  }
+  for (int f = 1; f <= 5; ++f) EXPECT_FALSE(exists(dataFileName(f))) << f;
+}
+
+TEST_F(FingerDesignTest, ApplyToAllWithoutPiecesLeavesEmptyDataFiles) {
+  open(3);
+  isApplyToAll = true;
+  editor->saveDesign();
+  for (int f = 1; f <= 5; ++f) {
+    EXPECT_TRUE(exists(dataFileName(f))) << f;
+    EXPECT_TRUE(readData(f).empty()) << f;
+    EXPECT_EQ(settings()->getIntegerForKey(nailPaintKey(f), -1), 0) << f;
+  }
+}
+
+TEST_F(FingerDesignTest, ASavedFingerOpensWithItsPaintPrintAndPieces) {
+  settings()->setIntegerForKey(nailPaintKey(8), 30003);
+  engine::TextureCache::getInstance()->setPlaceholderSize("theme_1_fingerPrint_3.png", 33, 44);
+  open(8);
+  place(5000, "theme_1_diamond_1.png", {200, 700}, 6);
+  editor->stickerTag = 5001;
+  editor->saveDesign();
+  world.director()->popToRootScene();
+  engine::Director::reset();
+
+  open(8);
+  ASSERT_NE(editor->savedPaintSprite, nullptr);
+  EXPECT_TRUE(editor->nailPrintSprite->isVisible());
+  EXPECT_EQ(editor->nailPrintValue, 30003);
+  EXPECT_EQ(editor->nailPrintSprite->getContentSize(), (engine::Size{33, 44}));
+  EXPECT_NE(editor->getChildByTag(5000), nullptr);
+  EXPECT_EQ(editor->stickerTag, 5001);
+}
+
+}  // namespace
