@@ -1,5 +1,7 @@
 #include "app/Level_screen.h"
 
+#include "toolkit/SceneLayer.h"
+
 #include <cstdio>
 #include <string>
 
@@ -101,15 +103,7 @@ std::string thumbnailPicture(int number) {
 }  // namespace
 
 Scene* Level_screen::createScene() {
-  Scene* scene = Scene::create();
-  auto* layer = new Level_screen();
-  if (layer->init()) {
-    layer->autorelease();
-    scene->addChild(layer);
-  } else {
-    delete layer;
-  }
-  return scene;
+  return sceneWithNewLayer([] { return new Level_screen(); });
 }
 
 bool Level_screen::init() {

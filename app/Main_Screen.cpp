@@ -1,5 +1,7 @@
 #include "app/Main_Screen.h"
 
+#include "toolkit/SceneLayer.h"
+
 #include "app/Globals.h"
 #include "app/Level_screen.h"
 #include "app/SkeletonCache.h"
@@ -132,15 +134,7 @@ Sprite* makeButton(Node* parent, const char* picture, Vec2 position) {
 }  // namespace
 
 Scene* Main_Screen::scene() {
-  Scene* scene = Scene::create();
-  auto* layer = new Main_Screen();
-  if (layer->init()) {
-    layer->autorelease();
-    scene->addChild(layer);
-  } else {
-    delete layer;
-  }
-  return scene;
+  return sceneWithNewLayer([] { return new Main_Screen(); });
 }
 
 bool Main_Screen::init() {

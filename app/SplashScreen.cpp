@@ -1,5 +1,7 @@
 #include "app/SplashScreen.h"
 
+#include "toolkit/SceneLayer.h"
+
 #include "app/Main_Screen.h"
 #include "bridge/demoClass.h"
 #include "engine/director.h"
@@ -26,15 +28,7 @@ constexpr const char* kObbKey = "CheckOBB";
 }  // namespace
 
 Scene* SplashScreen::createScene() {
-  Scene* scene = Scene::create();
-  auto* layer = new SplashScreen();
-  if (layer->init()) {
-    layer->autorelease();
-    scene->addChild(layer);
-  } else {
-    delete layer;
-  }
-  return scene;
+  return sceneWithNewLayer([] { return new SplashScreen(); });
 }
 
 bool SplashScreen::init() {

@@ -1,17 +1,11 @@
 #include "scenes/design/PlayArea.h"
 
+#include "toolkit/SceneLayer.h"
+
 using namespace engine;
 
 Scene* PlayArea::scene() {
-  Scene* scene = Scene::create();
-  auto* layer = new PlayArea();
-  if (layer->init()) {
-    layer->autorelease();
-    scene->addChild(layer);
-  } else {
-    delete layer;
-  }
-  return scene;
+  return sceneWithNewLayer([] { return new PlayArea(); });
 }
 
 bool PlayArea::init() { return Layer::init(); }

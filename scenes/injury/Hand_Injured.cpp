@@ -1,17 +1,11 @@
 #include "scenes/injury/Hand_Injured.h"
 
+#include "toolkit/SceneLayer.h"
+
 using namespace engine;
 
 Scene* Hand_Injured::scene() {
-  Scene* scene = Scene::create();
-  auto* layer = new Hand_Injured();
-  if (layer->init()) {
-    layer->autorelease();
-    scene->addChild(layer);
-  } else {
-    delete layer;
-  }
-  return scene;
+  return sceneWithNewLayer([] { return new Hand_Injured(); });
 }
 
 bool Hand_Injured::init() { return Layer::init(); }

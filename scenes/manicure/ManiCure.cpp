@@ -1,17 +1,11 @@
 #include "scenes/manicure/ManiCure.h"
 
+#include "toolkit/SceneLayer.h"
+
 using namespace engine;
 
 Scene* ManiCure::createScene() {
-  Scene* scene = Scene::create();
-  auto* layer = new ManiCure();
-  if (layer->init()) {
-    layer->autorelease();
-    scene->addChild(layer);
-  } else {
-    delete layer;
-  }
-  return scene;
+  return sceneWithNewLayer([] { return new ManiCure(); });
 }
 
 bool ManiCure::init() { return Layer::init(); }

@@ -1,5 +1,7 @@
 #include "scenes/ornaments/HandOrnaments.h"
 
+#include "toolkit/SceneLayer.h"
+
 #include "engine/event_dispatcher.h"
 #include "engine/settings_store.h"
 
@@ -11,15 +13,7 @@ constexpr const char* kNoTattooKey = "NoTattoUse";
 }  // namespace
 
 Scene* HandOrnaments::createScene() {
-  Scene* scene = Scene::create();
-  auto* layer = new HandOrnaments();
-  if (layer->init()) {
-    layer->autorelease();
-    scene->addChild(layer);
-  } else {
-    delete layer;
-  }
-  return scene;
+  return sceneWithNewLayer([] { return new HandOrnaments(); });
 }
 
 bool HandOrnaments::init() {

@@ -27,6 +27,7 @@
 #include "engine/texture_cache.h"
 #include "engine/transition.h"
 #include "scenes/design/HandOver.h"
+#include "support/fresh_services.h"
 #include "support/temp_dir.h"
 #include "support/world.h"
 
@@ -51,13 +52,7 @@ class AppTest : public ::testing::Test {
   static constexpr float kFrame = testsupport::World::kFrame;
 
   AppTest() {
-    engine::FileUtils::destroyInstance();
-    engine::FileUtils::getInstance()->setWritablePath(dir.path());
-    engine::FileUtils::getInstance()->addSearchPath(dir.path());
-    engine::SettingsStore::destroyInstance();
-    engine::AudioEngine::destroyInstance();
-    engine::TextureCache::destroyInstance();
-    engine::random::seed(1);
+    testsupport::freshServices(dir.path());
     // Every process starts with both sound switches on.
     ::music = 1;
     ::effects = 1;
@@ -79,10 +74,7 @@ class AppTest : public ::testing::Test {
     effects = saved.effects;
     reset_view = saved.resetView;
     isshowFullAdAtLevelScreenFromService = saved.fullAd;
-    engine::AudioEngine::destroyInstance();
-    engine::SettingsStore::destroyInstance();
-    engine::TextureCache::destroyInstance();
-    engine::FileUtils::destroyInstance();
+    testsupport::dropServices();
   }
 
   // The library load and the first GL surface: start hook, run, and the first frame, in which

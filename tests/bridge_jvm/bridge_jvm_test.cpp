@@ -5,6 +5,8 @@
 // A test fails if the VM printed a warning during it.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+
+#include "support/test_vm.h"
 #include <jni.h>
 
 #include <algorithm>
@@ -44,26 +46,7 @@ const char* const kNativeMethods[] = {
     "ScaleMyView",
 };
 
-std::mutex gVmOutputMutex;
-std::string gVmOutput;
-
-jint JNICALL captureVmOutput(FILE* stream, const char* format, va_list args) {
-  va_list copy;
-  va_copy(copy, args);
-  char buf[1024];
-  int n = std::vsnprintf(buf, sizeof buf, format, copy);
-  va_end(copy);
-  if (n > 0) {
-    std::lock_guard lock(gVmOutputMutex);
-    gVmOutput.append(buf, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof buf - 1));
-  }
-  return std::vfprintf(stream, format, args);
-}
-
-std::string takeVmOutput() {
-  std::lock_guard lock(gVmOutputMutex);
-  return std::exchange(gVmOutput, {});
-}
+using testsupport::takeVmOutput;
 
 // The JNI export name of a native method of the bridge class.
 std::string jniName(const std::string& method) {
@@ -78,19 +61,9 @@ class BridgeJvmTest : public bridgesupport::BridgeTest {
   // the way the app's Java part loads it.
   static void SetUpTestSuite() {
     if (vm_) return;
-    std::string classPath = std::string("-Djava.class.path=") + HC_BRIDGE_JAR;
-    JavaVMOption options[] = {
-        {const_cast<char*>(classPath.c_str()), nullptr},
-        {const_cast<char*>("-Xcheck:jni"), nullptr},
-        {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&captureVmOutput)},
-    };
-    JavaVMInitArgs args{};
-    args.version = JNI_VERSION_1_8;
-    args.nOptions = static_cast<jint>(std::size(options));
-    args.options = options;
-    args.ignoreUnrecognized = JNI_FALSE;
     JNIEnv* env = nullptr;
-    ASSERT_EQ(JNI_CreateJavaVM(&vm_, reinterpret_cast<void**>(&env), &args), JNI_OK);
+    vm_ = testsupport::createTestVm(HC_BRIDGE_JAR, &env);
+    ASSERT_NE(vm_, nullptr);
     jclass driver = env->FindClass(kDriver);
     ASSERT_NE(driver, nullptr);
     jmethodID load = env->GetStaticMethodID(driver, "load", "(Ljava/lang/String;)V");

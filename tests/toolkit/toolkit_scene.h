@@ -15,6 +15,7 @@
 #include "engine/scene.h"
 #include "engine/settings_store.h"
 #include "engine/texture_cache.h"
+#include "support/fresh_services.h"
 #include "support/temp_dir.h"
 #include "support/world.h"
 
@@ -25,13 +26,7 @@ class ToolkitScene : public ::testing::Test {
   static constexpr float kFrame = testsupport::World::kFrame;
 
   ToolkitScene() {
-    engine::FileUtils::destroyInstance();
-    engine::FileUtils::getInstance()->setWritablePath(dir.path());
-    engine::FileUtils::getInstance()->addSearchPath(dir.path());
-    engine::SettingsStore::destroyInstance();
-    engine::AudioEngine::destroyInstance();
-    engine::TextureCache::destroyInstance();
-    engine::random::seed(1);
+    testsupport::freshServices(dir.path());
     startScene();
   }
 
@@ -41,10 +36,7 @@ class ToolkitScene : public ::testing::Test {
     isIphone = saved.iphone;
     I5_Width = saved.width;
     I5_Height = saved.height;
-    engine::AudioEngine::destroyInstance();
-    engine::SettingsStore::destroyInstance();
-    engine::TextureCache::destroyInstance();
-    engine::FileUtils::destroyInstance();
+    testsupport::dropServices();
   }
 
   // A new design size (exact fit), which is what the director then reports as the window.
