@@ -131,7 +131,7 @@ TEST_F(GameApplicationTest, AsksForTheGLContextAttributes) {
 }
 
 TEST_F(GameApplicationTest, LanguageDictionaryIsKeptForTheProcess) {
-  writeFile("MultiLanguage.plist",
+  writeResource("MultiLanguage.plist",
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
             "<key>Play</key><string>Jouer</string></dict></plist>\n");
   launch();

@@ -52,7 +52,7 @@ class AppTest : public ::testing::Test {
   static constexpr float kFrame = testsupport::World::kFrame;
 
   AppTest() {
-    testsupport::freshServices(dir.path());
+    testsupport::freshServices(dir.path(), assets.path());
     // Every process starts with both sound switches on.
     ::music = 1;
     ::effects = 1;
@@ -94,10 +94,15 @@ class AppTest : public ::testing::Test {
 
   // Puts the stand-in hand skeleton where the screens look for "Hand_L.json".
   void installHand() {
-    writeFile("Hand_L.json", kHandJson);
-    writeFile("Hand_L.atlas", kHandAtlas);
+    writeResource("Hand_L.json", kHandJson);
+    writeResource("Hand_L.atlas", kHandAtlas);
   }
 
+  // A packaged asset.
+  void writeResource(const std::string& name, const std::string& text) {
+    std::ofstream(assets.file(name)) << text;
+  }
+  // A file in the writable folder.
   void writeFile(const std::string& name, const std::string& text) {
     std::ofstream(dir.file(name)) << text;
   }
@@ -167,7 +172,8 @@ class AppTest : public ::testing::Test {
     bool resetView = reset_view;
     bool fullAd = isshowFullAdAtLevelScreenFromService;
   } saved;
-  testsupport::TempDir dir;
+  testsupport::TempDir dir;     // the writable folder
+  testsupport::TempDir assets;  // the packaged assets
   testsupport::World world;
 };
 

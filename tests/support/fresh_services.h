@@ -10,11 +10,13 @@
 
 namespace testsupport {
 
-// Files go to `writable`, which is also searched for resources; the random source is seeded 1.
-inline void freshServices(const std::string& writable) {
+// Saved files go to `writable`; packaged assets are looked up in `resources` only, as on the
+// device, so a saved file asked for by its bare name is not found by accident. The random
+// source is seeded 1.
+inline void freshServices(const std::string& writable, const std::string& resources) {
   engine::FileUtils::destroyInstance();
   engine::FileUtils::getInstance()->setWritablePath(writable);
-  engine::FileUtils::getInstance()->addSearchPath(writable);
+  engine::FileUtils::getInstance()->addSearchPath(resources);
   engine::SettingsStore::destroyInstance();
   engine::AudioEngine::destroyInstance();
   engine::TextureCache::destroyInstance();

@@ -187,7 +187,7 @@ TEST_F(BuildersTest, SkeletonFromSharedDataStartsIdleAndFromFilesStartsNothing) 
 }
 
 TEST_F(BuildersTest, ParticleHonoursStopAndRemoveFlags) {
-  toolkitsupport::writeParticlePlist(dir.file("burst.plist"));
+  toolkitsupport::writeParticlePlist(assets.file("burst.plist"));
   ParticleSystem* running = AddParticle(layer, "burst.plist", Vec2(10, 20), false, true, 5);
   ParticleSystem* stopped = AddParticle(layer, "burst.plist", Vec2(30, 40), true, false, 6);
   EXPECT_EQ(running->getPosition(), Vec2(10, 20));

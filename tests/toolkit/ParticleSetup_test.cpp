@@ -17,8 +17,8 @@ class ParticleSetupTest : public toolkitsupport::ToolkitScene {
  protected:
   ParticleSetupTest() {
     setWindow(1536, 2048);  // design factors 2 and 2
-    toolkitsupport::writeParticlePlist(dir.file("ToolCompleteParticle.plist"));
-    toolkitsupport::writeParticlePlist(dir.file("PhaseCompleteParticle.plist"));
+    toolkitsupport::writeParticlePlist(assets.file("ToolCompleteParticle.plist"));
+    toolkitsupport::writeParticlePlist(assets.file("PhaseCompleteParticle.plist"));
     audio()->setClipLength("voice.mp3", 60);
     audio()->setClipLength("particle.mp3", 10);
     // Created inline, as the scenes do.

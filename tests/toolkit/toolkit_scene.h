@@ -26,7 +26,7 @@ class ToolkitScene : public ::testing::Test {
   static constexpr float kFrame = testsupport::World::kFrame;
 
   ToolkitScene() {
-    testsupport::freshServices(dir.path());
+    testsupport::freshServices(dir.path(), assets.path());
     startScene();
   }
 
@@ -62,7 +62,8 @@ class ToolkitScene : public ::testing::Test {
     int width = I5_Width;
     int height = I5_Height;
   } saved;
-  testsupport::TempDir dir;
+  testsupport::TempDir dir;     // the writable folder
+  testsupport::TempDir assets;  // the packaged assets
   testsupport::World world;
   engine::Scene* scene = nullptr;
   engine::Layer* layer = nullptr;
