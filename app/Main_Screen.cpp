@@ -103,7 +103,7 @@ constexpr const char* kSoundKey = "sound_action";
 constexpr const char* kVocalKey = "vocal_action";
 constexpr const char* kNextKey = "next_action";
 
-// The engine's application has no way yet to open a web page; the link only takes the touch.
+// The platform opens the page; the desktop engine only records the request.
 void openPrivacyPolicy() { Application::getInstance()->openURL(kPrivacyPolicyUrl); }
 
 Vec2 design(float x, float y) { return Vec2(x * DesignScaleX(), y * DesignScaleY()); }
