@@ -124,6 +124,8 @@ void Sprite::assignTexture(Texture2D* texture) {
 void Sprite::setTexture(Texture2D* texture) {
   bool changed = texture_.get() != texture;
   assignTexture(texture);
+  // A whole picture is untrimmed: an earlier frame's offset no longer applies.
+  unflippedOffset_ = Vec2::ZERO;
   if (texture)
     setTextureRect(wholeTexture(texture), false, texture->getContentSize());
   else

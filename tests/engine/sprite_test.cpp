@@ -233,6 +233,21 @@ TEST_F(SpriteTest, TrimmedFrameSitsAtItsOffsetInTheUntrimmedBox) {
   EXPECT_TRUE(near(pixelAt(image, 2, 0), kNone, 0));
 }
 
+TEST_F(SpriteTest, NewTextureDropsTheOffsetOfATrimmedFrame) {
+  Texture2D* texture = TextureCache::getInstance()->addImage(fourColours());
+  SpriteFrame* frame = SpriteFrame::createWithTexture(texture, Rect(0, 0, 1, 1), false, Vec2(1, 1),
+                                                      Size(3, 3));
+  Sprite* sprite = Sprite::createWithSpriteFrame(frame);
+  ASSERT_NE(sprite, nullptr);
+  // The whole 2 x 2 picture, centred on its position, fills the target exactly.
+  sprite->setTexture(texture);
+  EXPECT_EQ(sprite->getContentSize(), Size(2, 2));
+  sprite->setPosition(1, 1);
+  Image* image = drawAlone(2, 2, {sprite});
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 2; ++x) EXPECT_GT(pixelAt(image, x, y).a, 0) << x << "," << y;
+}
+
 TEST_F(SpriteTest, RotatedFrameShowsUpright) {
   // A picture one wide and two high, red above green, packed a quarter turn clockwise.
   std::string packed = writePng("packed.png", 2, 1, {kGreen, kRed});
