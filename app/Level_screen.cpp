@@ -7,6 +7,7 @@
 
 #include "app/Globals.h"
 #include "app/Main_Screen.h"
+#include "app/ShellLayout.h"
 #include "app/SkeletonCache.h"
 #include "bridge/MoreAppBTNCommon.h"
 #include "bridge/demoClass.h"
@@ -73,10 +74,6 @@ constexpr int kHomeZ = 1;
 constexpr int kBurstZ = 10000;
 constexpr int kMoreAppsZ = 100;
 constexpr float kHandScale = 0.75f;
-constexpr float kLayerSqueeze = 0.8f;
-constexpr float kBackgroundStretch = 1.3f;
-constexpr float kMoreAppsInset = 80;
-constexpr float kMoreAppsDrop = -20;
 constexpr uint8_t kGateOpacity = 254;
 constexpr uint8_t kOpaque = 255;
 
@@ -157,10 +154,7 @@ bool Level_screen::init() {
   keyListener_->setEnabled(false);
   scheduleOnce([this](float) { EnableKeyBack(); }, kKeyBackDelay, kKeyBackKey);
 
-  if (isIphone5) {
-    background_->setScaleY(kBackgroundStretch);
-    setScaleY(kLayerSqueeze);
-  }
+  squeezeForTallScreen(this, background_);
 
   touchListener_ = EventListenerTouchOneByOne::create();
   touchListener_->setSwallowTouches(false);
@@ -170,10 +164,7 @@ bool Level_screen::init() {
   getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_, this);
   getEventDispatcher()->setEnabled(true);
 
-  moreApps_ = MoreAppBTNCommon::create();
-  addChild(moreApps_, kMoreAppsZ);
-  moreApps_->MoreAppBTN->setPosition(Director::getInstance()->getWinSize().width - kMoreAppsInset,
-                                      kMoreAppsDrop);
+  moreApps_ = addMoreAppsButton(this, kMoreAppsZ);
   moreApps_->Touch_Method(kMoreAppsPause);
   return true;
 }

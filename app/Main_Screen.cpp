@@ -4,6 +4,7 @@
 
 #include "app/Globals.h"
 #include "app/Level_screen.h"
+#include "app/ShellLayout.h"
 #include "app/SkeletonCache.h"
 #include "bridge/NativeMethods.h"
 #include "bridge/MoreAppBTNCommon.h"
@@ -74,12 +75,7 @@ constexpr int kPrivacyZ = 20;
 constexpr int kMoreAppsZ = 100;
 constexpr float kPrivacyFontSize = 40;
 constexpr int kTallOffset = 44;
-// Every device takes the tall layout: the screen is squeezed vertically.
-constexpr float kLayerSqueeze = 0.8f;
-constexpr float kBackgroundStretch = 1.3f;
 constexpr float kSlideDistance = 1500;
-constexpr float kMoreAppsInset = 80;
-constexpr float kMoreAppsDrop = -20;
 
 constexpr float kIdleInterval = 4.0f;
 constexpr float kPulseInterval = 2.5f;
@@ -243,10 +239,7 @@ bool Main_Screen::init() {
   getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_, this);
   getEventDispatcher()->setEnabled(true);
 
-  if (isIphone5) {
-    background_->setScaleY(kBackgroundStretch);
-    setScaleY(kLayerSqueeze);
-  }
+  squeezeForTallScreen(this, background_);
 
   privacyLabel_ = Label::createWithSystemFont(kPrivacyText, kPrivacyFont, kPrivacyFontSize);
   privacyLabel_->enableBold();
@@ -254,10 +247,7 @@ bool Main_Screen::init() {
   privacyLabel_->setPosition(design(580, 1090));
   addChild(privacyLabel_, kPrivacyZ);
 
-  moreApps_ = MoreAppBTNCommon::create();
-  addChild(moreApps_, kMoreAppsZ);
-  moreApps_->MoreAppBTN->setPosition(Director::getInstance()->getWinSize().width - kMoreAppsInset,
-                                      kMoreAppsDrop);
+  moreApps_ = addMoreAppsButton(this, kMoreAppsZ);
   return true;
 }
 

@@ -17,23 +17,8 @@ using namespace spritetest;
 
 constexpr Vec2 kCentre{384, 512};
 
-class ControlSliderTest : public SpriteWorldTest {
+class ControlSliderTest : public TouchSceneTest {
  protected:
-  void SetUp() override {
-    SpriteWorldTest::SetUp();
-    scene = Scene::create();
-    world.director()->runWithScene(scene);
-    world.frames(1);
-    Node* below = Node::create();
-    scene->addChild(below, -1);
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](Touch*, Event*) {
-      ++belowBegan;
-      return true;
-    };
-    world.director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, below);
-  }
-
   // A 200 x 20 track with a 20 x 30 thumb, centred in the window, values 0..10; every
   // value-changed event is recorded.
   ControlSlider* slider() {
@@ -54,8 +39,6 @@ class ControlSliderTest : public SpriteWorldTest {
     return s;
   }
 
-  Scene* scene = nullptr;
-  int belowBegan = 0;
   std::vector<float> values;  // one per value-changed event
 };
 

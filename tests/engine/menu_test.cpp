@@ -18,24 +18,8 @@ using namespace spritetest;
 
 constexpr Vec2 kCentre{384, 512};
 
-class MenuTest : public SpriteWorldTest {
+class MenuTest : public TouchSceneTest {
  protected:
-  void SetUp() override {
-    SpriteWorldTest::SetUp();
-    scene = Scene::create();
-    world.director()->runWithScene(scene);
-    world.frames(1);
-    // Drawn first, so it hears a touch only after everything drawn over it.
-    Node* below = Node::create();
-    scene->addChild(below, -1);
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](Touch*, Event*) {
-      ++belowBegan;
-      return true;
-    };
-    world.director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, below);
-  }
-
   std::string solid(const std::string& name, Color4B colour, int w = 100, int h = 50) {
     return writePng(name, w, h, std::vector<Color4B>(std::size_t(w) * h, colour));
   }
@@ -49,8 +33,6 @@ class MenuTest : public SpriteWorldTest {
     return i;
   }
 
-  Scene* scene = nullptr;
-  int belowBegan = 0;
   std::vector<int> fired;
 };
 

@@ -15,23 +15,8 @@ using namespace spritetest;
 
 constexpr Color4B kBlack{0, 0, 0, 255};
 
-class ScrollViewTest : public SpriteWorldTest {
+class ScrollViewTest : public TouchSceneTest {
  protected:
-  void SetUp() override {
-    SpriteWorldTest::SetUp();
-    scene = Scene::create();
-    world.director()->runWithScene(scene);
-    world.frames(1);
-    Node* below = Node::create();
-    scene->addChild(below, -1);
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](Touch*, Event*) {
-      ++belowBegan;
-      return true;
-    };
-    world.director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, below);
-  }
-
   // A 200 x 100 view at (100, 200) over 600 x 400 of content.
   ScrollView* view() {
     ScrollView* v = ScrollView::create(Size(200, 100));
@@ -49,8 +34,6 @@ class ScrollViewTest : public SpriteWorldTest {
     return pixelAt(image, x, image->getHeight() - 1 - y);
   }
 
-  Scene* scene = nullptr;
-  int belowBegan = 0;
 };
 
 TEST_F(ScrollViewTest, ChildrenGoIntoTheContainer) {

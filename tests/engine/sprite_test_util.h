@@ -10,10 +10,13 @@
 
 #include "engine/animation.h"
 #include "engine/director.h"
+#include "engine/event_dispatcher.h"
+#include "engine/event_listener.h"
 #include "engine/file_utils.h"
 #include "engine/image.h"
 #include "engine/render_texture.h"
 #include "engine/renderer.h"
+#include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/sprite_frame.h"
 #include "engine/texture_cache.h"
@@ -74,6 +77,29 @@ class SpriteWorldTest : public ::testing::Test {
 
   testsupport::World world;
   testsupport::TempDir dir;
+};
+
+// A running scene with a node drawn under everything that counts each touch reaching it, so a
+// test can tell a claimed or swallowed touch from one that passed through.
+class TouchSceneTest : public SpriteWorldTest {
+ protected:
+  void SetUp() override {
+    SpriteWorldTest::SetUp();
+    scene = Scene::create();
+    world.director()->runWithScene(scene);
+    world.frames(1);
+    Node* below = Node::create();
+    scene->addChild(below, -1);
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [this](Touch*, Event*) {
+      ++belowBegan;
+      return true;
+    };
+    world.director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, below);
+  }
+
+  Scene* scene = nullptr;
+  int belowBegan = 0;
 };
 
 }  // namespace engine::spritetest
