@@ -1,0 +1,43 @@
+#pragma once
+// Legs of the host's built-in tour: the lines between "# leg NAME" and "# end NAME". Every
+// leg but the launch starts and ends on the selection screen, so the launch leg followed by
+// one other plays that activity the way the whole tour does.
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "host/host.h"
+#include "host/options.h"
+
+namespace testsupport {
+
+inline std::string tourScript() {
+  std::ifstream file(host::tourScriptPath());
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// Empty when the tour has no such leg.
+inline std::string tourLeg(const std::string& name) {
+  const std::string script = tourScript();
+  const std::string begin = "# leg " + name + "\n";
+  const std::string end = "# end " + name + "\n";
+  auto from = script.find(begin);
+  if (from == std::string::npos) return {};
+  from += begin.size();
+  auto to = script.find(end, from);
+  return to == std::string::npos ? std::string() : script.substr(from, to - from);
+}
+
+// Plays the launch leg, then `leg`, then `extra` (more script lines), and returns what the
+// host printed; `status` gets its exit status.
+inline std::string playLeg(const host::Options& options, const std::string& leg, int& status,
+                           const std::string& extra = {}) {
+  std::istringstream in(tourLeg("launch") + tourLeg(leg) + extra);
+  std::ostringstream out;
+  status = host::Host(options).run(in, out);
+  return out.str();
+}
+
+}  // namespace testsupport
