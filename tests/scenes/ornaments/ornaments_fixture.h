@@ -27,7 +27,7 @@ class OrnamentsTest : public appsupport::AppTest {
     // The sizes the layout implies (as the placeholder table gives them).
     engine::TextureCache* cache = engine::TextureCache::getInstance();
     cache->setPlaceholderSize("handPalqenBg.png", 768, 1024);
-    cache->setPlaceholderSize("HOhand.png", 520, 640);
+    cache->setPlaceholderSize("HOhand.png", 440, 560);
     cache->setPlaceholderSize("HO_sidepanel_thumb_button.png", 120, 120);
     cache->setPlaceholderSize("HMnone.png", 100, 100);
     cache->setPlaceholderSize("HO_sidepanel_upbtn.png", 100, 60);
