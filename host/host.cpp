@@ -20,6 +20,7 @@
 #include "engine/renderer.h"
 #include "engine/scene.h"
 #include "engine/settings_store.h"
+#include "engine/texture_cache.h"
 #include "engine/trace.h"
 #include "engine/transition.h"
 #include "host/fingers.h"
@@ -74,6 +75,7 @@ class Session {
     }
     // Loaded again from the writable folder now in force.
     engine::SettingsStore::destroyInstance();
+    engine::TextureCache::getInstance()->loadPlaceholderSizes(HC_PLACEHOLDER_SIZES);
     if (options_.seed) engine::random::seed(*options_.seed);
     if (!options_.shotsDir.empty()) {
       std::error_code ec;

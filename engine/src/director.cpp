@@ -334,8 +334,10 @@ void Director::drawFrame() {
     r->beginFrame(Color4F(0, 0, 0, 1));
     if (s.running) s.running->visit(r, AffineTransform::IDENTITY, true);
     r->render();
+    r->endFrame();
   } else if (renderer_ && renderer_->hasQueuedWork()) {
     renderer_->render();
+    renderer_->endFrame();
   }
 }
 

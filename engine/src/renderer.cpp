@@ -506,6 +506,10 @@ void Renderer::render() {
   s.executing->reset();
 }
 
+void Renderer::endFrame() {
+  if (gl::ensureContext()) glFlush();
+}
+
 bool Renderer::hasQueuedWork() const {
   const Frame& f = *s_->building;
   for (std::size_t i = 0; i < f.queueCount; ++i)

@@ -124,6 +124,9 @@ class Renderer {
   // Executes and empties the whole queue, in queue order, then unbinds. Groups left open
   // stay open for the commands that follow, so it also serves as a flush mid-frame.
   void render();
+  // Ends a frame as a device's buffer swap does: hands the driver everything issued, so it
+  // can run and drop the frame's commands instead of piling them up.
+  void endFrame();
   // Whether anything waits in the queue (render-texture work, most often).
   bool hasQueuedWork() const;
   // Drops everything queued without drawing it, releasing what the commands held.
