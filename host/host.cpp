@@ -51,6 +51,7 @@ class Session {
   Session(const Options& options, std::ostream& out) : options_(options), printer_(out) {}
 
   ~Session() {
+    if (stats_) engine::Director::getInstance()->setFramePhaseObserver({});
     engine::removeTraceSink(traceSink_);
     engine::setLogSink(nullptr);
   }
@@ -146,9 +147,11 @@ class Session {
   }
   int errors() const { return errors_; }
 
+  // What ran since the last `stats` line, if anything did.
   void printStats() {
     if (!stats_) return;
     engine::Director::getInstance()->setFramePhaseObserver({});
+    if (stats_->empty()) return;
     for (const std::string& line : stats_->lines()) printer_.line(line);
   }
 
@@ -209,6 +212,11 @@ class Session {
         }
         break;
       case CommandKind::kTree: tree(lineNumber); break;
+      case CommandKind::kStats:
+        if (!stats_) return reportError(lineNumber, "stats: the host runs without --stats");
+        for (const std::string& line : stats_->lines()) printer_.line(line);
+        stats_->reset();
+        break;
       case CommandKind::kShot: shot(lineNumber, c.name); break;
       case CommandKind::kOpen: open(lineNumber, c.name); break;
       case CommandKind::kPicture: {
