@@ -50,16 +50,10 @@ constexpr const char* kBottomThumbPicture = "HObottomThumb%d.png";
 constexpr const char* kCameraPicture = "Camera-Button.png";
 constexpr const char* kHomePicture = "Setting_menu.png";
 constexpr const char* kPreviousPicture = "Setting_pev.png";
-constexpr const char* kLoadingPicture = "ui_loading.png";
-constexpr const char* kPhaseParticles = "PhaseCompleteParticle.plist";
 
 constexpr const char* kOpeningVoice = "Wearing ornaments on the special occasion is a trend2.mp3";
 constexpr const char* kAnkletVoice = "Select a stylish anklet.mp3";
 constexpr const char* kRingVoice = "Select a nice ring.mp3";
-constexpr const char* kCelebrationSound = "particle 2.mp3";
-constexpr const char* kPraise[8] = {"GREAT .mp3",      "FANTASTIC .mp3", "PERFECT .mp3",
-                                    "VERY NICE .mp3",  "I LOVE THIS .mp3", "FANTASTIC .mp3",
-                                    "WOW .mp3",        "TERRIFIC .mp3"};
 
 constexpr const char* kEnableTouchKey = "EnableTouch";
 constexpr const char* kStartVocalKey = "startVocal";
@@ -67,7 +61,6 @@ constexpr const char* kEnableKeyBackKey = "EnableKeyBack";
 constexpr const char* kPopupKey = "popup";
 
 constexpr float kAnkletPromptDelay = 9.2f;
-constexpr int kCelebrationZ = 1000;
 constexpr int kNavigationZ = 100;
 constexpr int kCameraMenuZ = 9;
 constexpr float kBottomThumbX[4] = {0, 168, 392, 597};
@@ -311,7 +304,7 @@ void HandOrnaments::DisableKeyBack() { keyListener->setEnabled(false); }
 void HandOrnaments::startVocal() { voiceId = AudioEngine::getInstance()->playEffect(kOpeningVoice); }
 
 void HandOrnaments::apperication() {
-  AudioEngine::getInstance()->playEffect(kPraise[engine::random::next32() & 7]);
+  playOrnamentsPraise();
 }
 
 void HandOrnaments::tapButton() { AudioEngine::getInstance()->playEffect(kButtonSound); }

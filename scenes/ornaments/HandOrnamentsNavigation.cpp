@@ -1,4 +1,4 @@
-// The completion celebration and the scene's ways out: home, and the parked previous button and
+// The praise voice, the completion celebration and the scene's ways out: home, and the parked previous button and
 // blank sprite.
 #include "app/Globals.h"
 #include "app/Level_screen.h"
@@ -11,6 +11,7 @@
 #include "engine/event_dispatcher.h"
 #include "engine/file_utils.h"
 #include "engine/particle_system.h"
+#include "engine/random.h"
 #include "engine/sprite.h"
 #include "engine/transition.h"
 #include "scenes/design/PlayArea.h"
@@ -28,7 +29,14 @@ constexpr const char* kLoadingPicture = "ui_loading.png";
 constexpr int kCelebrationZ = 1000;
 constexpr int kLoadingZ = 1200;
 constexpr float kFade = 0.1f;
+constexpr const char* kPraise[8] = {"GREAT .mp3",     "FANTASTIC .mp3",   "PERFECT .mp3",
+                                    "VERY NICE .mp3", "I LOVE THIS .mp3", "FANTASTIC .mp3",
+                                    "WOW .mp3",       "TERRIFIC .mp3"};
 }  // namespace
+
+void ornaments::playOrnamentsPraise() {
+  AudioEngine::getInstance()->playEffect(kPraise[engine::random::next32() & 7]);
+}
 
 void HandOrnaments::phaseDone() {
   if (!(ankletDone && stickerDone && ringDone) || celebrated != 0) return;

@@ -24,6 +24,10 @@ inline engine::Vec2 design(float x, float y) { return {x * DesignScaleX(), y * D
 inline engine::Vec2 parked() { return design(OffscreenPosition.x, OffscreenPosition.y); }
 inline engine::Vec2 sliderHome() { return design(60, 500); }
 
+// The praise voice of the scene and of the sticker layer: one clip by arc4random() & 7, no
+// guard, the id not kept.
+void playOrnamentsPraise();
+
 inline std::string numbered(const char* format, int k) {
   char name[96];
   std::snprintf(name, sizeof name, format, k);

@@ -35,9 +35,6 @@ constexpr const char* kStickerRender = "photocandy.png";
 constexpr const char* kOpeningVoice = "Apply the sticker on the hand.mp3";
 constexpr const char* kShimmerVoice = "Choose your favourite shimmer.mp3";
 constexpr const char* kBrushVoice = "Apply it on the sticker.mp3";
-constexpr const char* kPraise[8] = {"GREAT .mp3",     "FANTASTIC .mp3",   "PERFECT .mp3",
-                                    "VERY NICE .mp3", "I LOVE THIS .mp3", "FANTASTIC .mp3",
-                                    "WOW .mp3",       "TERRIFIC .mp3"};
 constexpr const char* kStartVocalKey = "startVocal";
 constexpr const char* kTouchOffKey = "touchOff";
 constexpr const char* kTouchOnKey = "touchOn";
@@ -157,7 +154,7 @@ void StickerView::touchOn() { getEventDispatcher()->setEnabled(true); }
 void StickerView::touchOff() { getEventDispatcher()->setEnabled(false); }
 
 void StickerView::apperication() {
-  AudioEngine::getInstance()->playEffect(kPraise[engine::random::next32() & 7]);
+  playOrnamentsPraise();
 }
 
 void StickerView::clearRenderTexture() {
