@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 
 #include "engine/image.h"
@@ -13,16 +12,7 @@ namespace {
 
 using testing::HasSubstr;
 
-std::vector<std::string> lines(const std::string& output, const std::string& kind) {
-  std::vector<std::string> out;
-  std::regex line("^\\[t=[0-9.]+\\] " + kind + " (.*)$");
-  std::istringstream in(output);
-  for (std::string text; std::getline(in, text);) {
-    std::smatch m;
-    if (std::regex_match(text, m, line)) out.push_back(m[1]);
-  }
-  return out;
-}
+using testsupport::hostEvents;
 
 class OrnamentsTourTest : public ornamentssupport::OrnamentsTest {
  protected:
@@ -37,12 +27,12 @@ TEST_F(OrnamentsTourTest, PlaysAnkletRingAndStickerToTheCelebrationAndGoesHome) 
   const std::string output = testsupport::playLeg(options, "ornaments", status);
   EXPECT_EQ(status, 0) << output;
   EXPECT_THAT(output, testing::Not(HasSubstr("] error ")));
-  const std::vector<std::string> scenes = lines(output, "scene");
+  const std::vector<std::string> scenes = hostEvents(output, "scene");
   ASSERT_GE(scenes.size(), 5u) << output;
   EXPECT_EQ(scenes[3], "HandOrnaments");
   EXPECT_EQ(scenes.back(), "Level_screen");
   long celebrations = 0, shimmer = 0;
-  for (const std::string& e : lines(output, "effect")) {
+  for (const std::string& e : hostEvents(output, "effect")) {
     celebrations += e.find("play \"particle 2.mp3\"") != std::string::npos;
     shimmer += e.find("play \"shimmer apply.mp3\"") != std::string::npos;
   }
