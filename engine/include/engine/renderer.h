@@ -80,6 +80,14 @@ class RenderTarget : public Ref {
   int height_ = 0;
 };
 
+// The largest sides the GL context takes, in pixels; 0 when there is no context.
+struct GLLimits {
+  int maxTextureSize = 0;
+  int maxViewportWidth = 0, maxViewportHeight = 0;
+};
+// Makes the context current first, as any GL use does.
+GLLimits queryGLLimits();
+
 class Renderer {
  public:
   Renderer();
