@@ -14,6 +14,7 @@
 #include "engine/texture.h"
 #include "engine/texture_cache.h"
 #include "gl_test_util.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -106,19 +107,10 @@ constexpr int kGrey = 0, kRgb = 2, kPalette = 3, kGreyAlpha = 4, kRgba = 6;
 
 class ImageTest : public gltest::GlTest {
  protected:
-  void SetUp() override {
-    dir = std::filesystem::path(::testing::TempDir()) /
-          ("image_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(dir);
-    gltest::GlTest::TearDown();
-  }
-  std::string file(const std::string& name) const { return (dir / name).string(); }
+  // A folder of its own: builds and checkouts run these tests at the same time.
+  std::string file(const std::string& name) const { return dir.file(name); }
 
-  std::filesystem::path dir;
+  testsupport::TempDir dir;
 };
 
 struct DecodeCase {
@@ -204,7 +196,7 @@ TEST_F(ImageTest, RefusesSizesNoTextureCanHoldBeforeAllocating) {
   }
 
   // Through the cache: the placeholder, with a warning as for any unreadable picture.
-  FileUtils::getInstance()->setSearchPaths({dir.string() + "/"});
+  FileUtils::getInstance()->setSearchPaths({dir.path()});
   errors.clear();
   Texture2D* t = TextureCache::getInstance()->addImage("huge.png");
   EXPECT_TRUE(TextureCache::getInstance()->isPlaceholder(t));
@@ -305,7 +297,7 @@ TEST_F(ImageTest, SaveReplacesOlderFileAndLeavesNoTemporary) {
   ASSERT_TRUE(back->initWithImageFile(file("same.png")));
   EXPECT_TRUE(near(pixelAt(back.get(), 0, 0), {0, 0, 255, 255}, 0));
   int files = 0;
-  for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir)) ++files;
+  for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
   EXPECT_EQ(files, 1);
 
   EXPECT_FALSE(image->saveToFile(file("no/such/folder/x.png")));
