@@ -17,6 +17,7 @@
 #include "engine/log.h"
 #include "engine/ref.h"
 #include "engine/scene.h"
+#include "engine/progress_timer.h"
 #include "engine/sprite.h"
 #include "engine/texture_cache.h"
 #include "scenes/manicure/ManiCure.h"
@@ -111,6 +112,12 @@ class ManiCureTest : public ::testing::Test {
     moveGl(spot - Vec2(0, 1));
     moveGl(spot);
     up(spot);
+  }
+  // The bowl dropped and the frames run until its water sequence starts (its t = 0).
+  void startWater() {
+    engine::ProgressTimer* before = layer->water;
+    dropBowl();
+    while (layer->water == before) world.frames(1);
   }
   // The bowl on the hand and the whole sequence waited out: drops placed, tube faded.
   void runWater() {
