@@ -41,6 +41,13 @@ constexpr Vec2 kDropPoints[ManiCure::kDrops] = {
     {460, 200}, {500, 160}, {540, 120}, {320, 180}, {360, 140}, {400, 100}, {440, 60},
     {480, 41},  {560, 300}, {520, 380}, {230, 520}, {400, 480}, {335, 381}};
 
+// Out of reach for the rest of this drop step. The drip loop's moves would carry a parked
+// drop back onto its path, so the loop ends here; the drop is out of sight anyway.
+void parkDrop(Sprite* drop) {
+  drop->stopAllActions();
+  drop->setPosition(design(OffscreenPosition));
+}
+
 }  // namespace
 
 void ManiCure::fun_WaterDrop_Action() {
@@ -109,7 +116,7 @@ void ManiCure::dragDryer() {
   if (!dropsPlaced) return;
   for (Sprite* drop : drops) {
     if (dryerParticles->getPosition().distance(drop->getPosition()) >= kStreamReach) continue;
-    drop->setPosition(design(OffscreenPosition));
+    parkDrop(drop);
     if (++dropsDried == kDropsToDry) completeDrying();
   }
 }
@@ -133,7 +140,7 @@ void ManiCure::completeDrying() {
   manicure::playOnce(manicure::kBurstSound);
   if (!panelCreated) scheduleOnce([this](float) { fun_CreatePanel(); }, 3.0f, "fun_CreatePanel");
   // Parked drops are out of reach, so the rest of this move counts none.
-  for (Sprite* drop : drops) drop->setPosition(design(OffscreenPosition));
+  for (Sprite* drop : drops) parkDrop(drop);
   dropsWet = false;
   fun_AppricialSound();
 }

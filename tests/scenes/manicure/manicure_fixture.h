@@ -165,6 +165,11 @@ class ManiCureTest : public ::testing::Test {
       if (e.file == file) return true;
     return false;
   }
+  // Positions that went through the squeezed layer's conversion carry tiny errors.
+  static void expectNear(Vec2 actual, Vec2 expected, float tolerance = 1e-3f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+  }
   static std::string picture(const engine::Sprite* sprite) {
     return sprite->getTexture() ? sprite->getTexture()->getPath() : std::string();
   }
