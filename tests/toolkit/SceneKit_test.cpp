@@ -7,8 +7,8 @@
 #include "engine/event_dispatcher.h"
 #include "engine/event_listener.h"
 #include "engine/sprite.h"
-#include "engine/touch.h"
 #include "engine/transition.h"
+#include "engine/touch.h"
 #include "toolkit_scene.h"
 
 using namespace engine;
@@ -40,7 +40,6 @@ TEST_F(SceneKitTest, LeavingShowsTheAdvertThenFadesToTheSelectionAfterTheDelay) 
   // The selection's own init calls follow the advert.
   ASSERT_FALSE(world.traces("java").empty());
   EXPECT_NE(world.traces("java")[0].find("showInterstitialAd"), std::string::npos);
-  world.frames(1);
   EXPECT_NE(dynamic_cast<TransitionFade*>(world.director()->getRunningScene()), nullptr);
   world.advance(0.3);
   ASSERT_FALSE(world.traces("scene").empty());
