@@ -9,6 +9,7 @@
 #include "engine/scheduler.h"
 #include "engine/transition.h"
 #include "manicure_fixture.h"
+#include "support/engine_counts.h"
 
 namespace {
 
@@ -216,24 +217,29 @@ TEST_F(ManiCureFrame, SelectionThumbnailThreeOpensIt) {
 }
 
 TEST_F(ManiCureFrame, LeavingLeavesNothingBehind) {
+  // A first visit warms the engine's caches.
+  enter();
   world.enter(engine::Scene::create());
   world.frames(2);
-  engine::TextureCache::getInstance()->removeUnusedTextures();
-  std::size_t live = engine::Ref::liveCount();
+  const testsupport::EngineCounts before = testsupport::engineCounts();
   enter();
   runWater();
-  dryHand();
-  world.advance(2);
-  down(layer->menuButton->getPosition());
-  up(layer->menuButton->getPosition());
+  down(centre(layer->dryerHitArea));
+  move(Vec2(300, 400));
+  ASSERT_THAT(testsupport::playingLoops(), testing::Contains("ManiCure_dryer.mp3"));
+  // A second finger on the menu while the first holds the dryer (as after a visit to the
+  // ornaments scene, which switches multi-touch on).
+  world.view()->setMultipleTouchEnabled(true);
+  world.touchDown(1, gl(layer->menuButton->getPosition()));
+  world.frames(1);
+  world.touchUp(1, gl(layer->menuButton->getPosition()));
   world.advance(1);
   EXPECT_EQ(world.traces("scene").back(), "Level_screen");
-  for (const auto& e : audio()->playingEffects()) EXPECT_FALSE(e.loop) << e.file;
+  EXPECT_TRUE(testsupport::playingLoops().empty());
+  world.touchUp(0, Vec2(300, 400));  // a finger still down holds its touch
   world.enter(engine::Scene::create());
   world.frames(2);
-  engine::TextureCache::getInstance()->removeUnusedTextures();
-  // A node with running actions or schedules would still be held.
-  EXPECT_EQ(engine::Ref::liveCount(), live);
+  EXPECT_EQ(testsupport::engineCounts(), before);
 }
 
 }  // namespace

@@ -4,9 +4,7 @@
 // small steps that bring the visit to each of its phases through real touches.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,27 +27,12 @@ namespace manicuresupport {
 
 using engine::Vec2;
 
-// Every row of the packaged placeholder table, as the game gets them on the device.
-inline void loadPlaceholderSizes() {
-  std::ifstream in(std::string(HC_SOURCE_DIR) + "/assets/placeholder_sizes.txt");
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream row(line);
-    int w = 0, h = 0;
-    std::string name;
-    if (!(row >> w >> h)) continue;
-    std::getline(row >> std::ws, name);
-    engine::TextureCache::getInstance()->setPlaceholderSize(name, w, h);
-  }
-}
-
 class ManiCureTest : public ::testing::Test {
  public:
   static constexpr float kFrame = testsupport::World::kFrame;
 
   ManiCureTest() {
     testsupport::freshServices(dir.path(), assets.path());
-    loadPlaceholderSizes();
     isIphone5 = true;
     I5_Width = 44;
     I5_Height = 44;
