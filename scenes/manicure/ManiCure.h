@@ -36,6 +36,7 @@ class ManiCure : public engine::Layer {
   static constexpr int kDrops = 48;
   static constexpr int kPanelTools = 4;
   static constexpr int kDropsToDry = 30;
+  static constexpr int kPetalCount = 5;
 
   // A new scene holding one new ManiCure layer after its init; without the layer when the init
   // fails, so the caller always receives a scene.
@@ -123,7 +124,7 @@ class ManiCure : public engine::Layer {
   // Water sequence: the pictures of the latest one; earlier ones stay in the tree, faded.
   engine::Sprite* waterTube = nullptr;
   engine::ProgressTimer* water = nullptr;
-  std::array<engine::Sprite*, kNails> petals{};
+  std::array<engine::Sprite*, kPetalCount> petals{};
   std::vector<engine::Sprite*> bubbles;
 
   // Drops and dryer.

@@ -54,7 +54,7 @@ struct Petal {
   Vec2 drift;
   float angle;
 };
-constexpr Petal kPetals[ManiCure::kNails] = {
+constexpr Petal kPetals[ManiCure::kPetalCount] = {
     {"ManiCure_flower_1.png", {100, 650}, 0.5f, {150, 650}, 60},
     {"ManiCure_flower_2.png", {100, 300}, 0.6f, {150, 350}, -60},
     {"ManiCure_flower_3.png", {600, 650}, 0.7f, {550, 650}, 120},
@@ -173,7 +173,7 @@ void ManiCure::fun_WaterBowlAction() {
   fun_WaterEffect();
   scheduleOnce([this](float) { fun_FlowerVoiceOver(); }, 4.0f, "fun_FlowerVoiceOver");
 
-  for (int i = 0; i < kNails; ++i) {
+  for (int i = 0; i < kPetalCount; ++i) {
     const Petal& p = kPetals[i];
     Sprite* petal = createSprite(this, p.image, design(p.start), kWaterZ);
     petal->setScale(0, 0);

@@ -57,15 +57,27 @@ TEST_F(ManiCurePanel, PickTakesTheToolZoomsTheHandAndShowsItsArrows) {
   expectNear(layer->removerTool->getPosition(), Vec2(330, 350));
 }
 
-TEST_F(ManiCurePanel, TaskVoiceIsCutAtItsLength) {
-  audio()->setClipLength("cream will cure her skin.mp3", 5);
-  pick(1);
-  auto voice = lastEffect("cream will cure her skin.mp3");
-  ASSERT_TRUE(voice);
-  world.advance(2.53 - 2 * kFrame);
-  EXPECT_TRUE(sounding("cream will cure her skin.mp3"));
-  world.advance(2 * kFrame);
-  EXPECT_FALSE(sounding("cream will cure her skin.mp3"));
+TEST_F(ManiCurePanel, TaskVoicesAreCutAtTheirLengths) {
+  struct Case {
+    int index;
+    const char* voice;
+    double length;
+  };
+  const Case cases[] = {{0, "Remove the nail paint.mp3", 1.64},
+                        {1, "cream will cure her skin.mp3", 2.53},
+                        {2, "Add some shine to it.mp3", 1.51},
+                        {3, "cut the nails into proper shape.mp3", 2.19}};
+  for (const Case& c : cases) {
+    audio()->setClipLength(c.voice, 5);
+    pick(c.index);
+    ASSERT_TRUE(sounding(c.voice)) << c.voice;
+    world.advance(c.length - 2 * kFrame);
+    EXPECT_TRUE(sounding(c.voice)) << c.voice;
+    world.advance(2 * kFrame);
+    EXPECT_FALSE(sounding(c.voice)) << c.voice;
+    up(Vec2(700, 600));
+    world.advance(0.6);
+  }
 }
 
 TEST_F(ManiCurePanel, CarriedToolsAndTheirTouchingPoints) {

@@ -23,6 +23,7 @@ class ManiCureWater : public ManiCureTest {
 };
 
 TEST_F(ManiCureWater, PickShowsTheArrowAndPlaysTheDipVoice) {
+  audio()->setClipLength("now dip her hand into the water .mp3", 5);
   enter();
   world.advance(1);
   down(centre(layer->bowl));
@@ -34,7 +35,11 @@ TEST_F(ManiCureWater, PickShowsTheArrowAndPlaysTheDipVoice) {
   EXPECT_EQ(effectFiles().back(), "tap button.mp3");
   world.advance(0.1 + kFrame);
   EXPECT_EQ(effectFiles().back(), "now dip her hand into the water .mp3");
-  world.advance(2.89);
+  world.advance(2.89 - 3 * kFrame);
+  EXPECT_TRUE(sounding("now dip her hand into the water .mp3"));
+  // The voice keeps the bowl busy until it is cut.
+  EXPECT_GT(layer->bowl->getNumberOfRunningActions(), 0u);
+  world.advance(2 * kFrame);
   EXPECT_FALSE(sounding("now dip her hand into the water .mp3"));
 }
 
