@@ -156,6 +156,22 @@ TEST_F(ManiCureDryer, LiftingEarlyKeepsTheCountAndRestartsTheHint) {
   EXPECT_GT(layer->dropsDried, dried);
 }
 
+TEST_F(ManiCureDryer, ADropCountsOncePerDropStepWhileTheOthersDrip) {
+  enter();
+  runWater();
+  down(centre(layer->dryerHitArea));
+  const Vec2 home = layer->drops[0]->getPosition();
+  move(home - Vec2(100, 120));
+  ASSERT_EQ(layer->drops[0]->getPosition(), kParked);
+  // A parked drop keeps out of reach through the drip loop's moves (a full round is at most
+  // 7.2 s).
+  for (int second = 0; second < 8; ++second) {
+    world.advance(1);
+    EXPECT_EQ(layer->drops[0]->getPosition(), kParked) << second;
+  }
+  up(Vec2(200, 200));
+}
+
 TEST_F(ManiCureDryer, AfterDryingTheDryerFindsNoDropsAndTheBowlPulses) {
   enter();
   runWater();
