@@ -14,6 +14,8 @@
 #include "engine/audio_engine.h"
 #include "engine/director.h"
 #include "engine/image.h"
+#include "engine/particle_system.h"
+#include "engine/texture.h"
 #include "engine/random.h"
 #include "engine/render_texture.h"
 #include "engine/scene.h"
@@ -25,6 +27,12 @@
 #include "support/world.h"
 
 namespace spatest {
+
+// Points carried through the squeeze and back lose a little.
+inline void expectNear(engine::Vec2 actual, engine::Vec2 expected) {
+  EXPECT_NEAR(actual.x, expected.x, 0.01f);
+  EXPECT_NEAR(actual.y, expected.y, 0.01f);
+}
 
 // The lines of the spa's own section of the placeholder table.
 inline void loadSpaPlaceholderSizes() {
