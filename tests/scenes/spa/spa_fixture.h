@@ -1,12 +1,10 @@
 #pragma once
-// The hand spa entered on a fresh world, its pictures at the sizes of the placeholder table.
+// The hand spa entered on a fresh world (pictures at the sizes of the placeholder table).
 // Fingers are placed in the layer's own (unsqueezed) space and carried to the screen through
 // the layer's 0.8 squeeze, so tests speak the scene's coordinates.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,33 +32,12 @@ inline void expectNear(engine::Vec2 actual, engine::Vec2 expected) {
   EXPECT_NEAR(actual.y, expected.y, 0.01f);
 }
 
-// The lines of the spa's own section of the placeholder table.
-inline void loadSpaPlaceholderSizes() {
-  std::ifstream table(std::string(HC_SOURCE_DIR) + "/assets/placeholder_sizes.txt");
-  std::string line;
-  bool inSection = false;
-  while (std::getline(table, line)) {
-    if (line.rfind("# ", 0) == 0) {
-      inSection = line == "# scenes/spa";
-      continue;
-    }
-    if (!inSection || line.empty()) continue;
-    std::istringstream in(line);
-    int w = 0, h = 0;
-    in >> w >> h;
-    std::string name;
-    std::getline(in >> std::ws, name);
-    engine::TextureCache::getInstance()->setPlaceholderSize(name, w, h);
-  }
-}
-
 class SpaTest : public ::testing::Test {
  protected:
   static constexpr float kFrame = testsupport::World::kFrame;
 
   SpaTest() {
     testsupport::freshServices(dir.path(), assets.path());
-    loadSpaPlaceholderSizes();
     isIphone5 = true;
     I5_Width = 44;
   }
