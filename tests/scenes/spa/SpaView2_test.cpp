@@ -6,6 +6,7 @@
 #include "engine/event_dispatcher.h"
 #include "engine/ref.h"
 #include "engine/scheduler.h"
+#include "engine/transition.h"
 #include "scenes/spa/spa_fixture.h"
 #include "toolkit/ParticleSetup.h"
 
@@ -118,13 +119,27 @@ TEST_F(SpaTest, MenuShowsTheAdvertAndFadesToTheSelection) {
   EXPECT_FALSE(world.director()->getEventDispatcher()->isEnabled());
   EXPECT_THAT(world.traces("effect"), testing::Contains("stopAll"));
   EXPECT_EQ(effectCount("Other button.mp3"), 1);
-  world.advance(0.5 - 3 * kFrame);
+  tap(spa->menuButton->getPosition());  // a second tap before the change: input is off
+  EXPECT_EQ(effectCount("Other button.mp3"), 1);
+  world.advance(0.5 - 5 * kFrame);
   EXPECT_TRUE(world.traces("java").empty());
   world.advance(3 * kFrame);
   ASSERT_FALSE(world.traces("java").empty());
   EXPECT_EQ(world.traces("java").front(), "QebActivity.showInterstitialAd()");
   world.advance(0.2);
   EXPECT_THAT(world.traces("scene"), ElementsAre("Level_screen"));
+}
+
+// The spa never switches input on itself: the transition into it does, at its end.
+TEST_F(SpaTest, InputComesOnAtTheEndOfTheTransitionIn) {
+  world.enter(engine::Scene::create());
+  world.director()->getEventDispatcher()->setEnabled(false);
+  world.director()->replaceScene(engine::TransitionRoundFade::create(0.1f, SpaView2::createScene()));
+  world.frames(3);
+  EXPECT_FALSE(world.director()->getEventDispatcher()->isEnabled());
+  world.advance(0.2);
+  EXPECT_TRUE(world.director()->getEventDispatcher()->isEnabled());
+  EXPECT_THAT(world.traces("scene"), testing::Contains("SpaView2"));
 }
 
 TEST_F(SpaTest, MenuIsDeadWhileAToolIsHeld) {
