@@ -8,6 +8,7 @@
 #include "engine/sprite.h"
 #include "engine/texture_cache.h"
 #include "injury_fixture.h"
+#include "support/engine_counts.h"
 #include "toolkit/Effects.h"
 #include "toolkit/ParticleSetup.h"
 
@@ -98,7 +99,6 @@ TEST_F(FrameTest, MenuShowsTheAdvertAfterHalfASecondAndFadesToTheSelection) {
 TEST_F(FrameTest, LeavingFreesEveryObjectTheSceneMade) {
   installHand();
   launch();
-  injurysupport::loadPlaceholderSizes();
   // Left with the beep scheduled, the popup's opening pending and the lens action running.
   auto visit = [this] {
     enter(Hand_Injured::scene());
@@ -110,14 +110,13 @@ TEST_F(FrameTest, LeavingFreesEveryObjectTheSceneMade) {
     world.advance(1.0);
     enter(engine::Scene::create());
     world.frames(2);
-    engine::TextureCache::getInstance()->removeUnusedTextures();
   };
   // The first visit also makes what the renderer keeps for good (its white texel, ...).
   visit();
-  const std::size_t before = engine::Ref::liveCount();
+  const testsupport::EngineCounts before = testsupport::engineCounts();
   visit();
-  EXPECT_EQ(engine::Ref::liveCount(), before);
-  for (const auto& effect : audio()->playingEffects()) EXPECT_FALSE(effect.loop) << effect.file;
+  EXPECT_EQ(testsupport::engineCounts(), before);
+  EXPECT_TRUE(testsupport::playingLoops().empty());
 }
 
 TEST_F(FrameTest, OnlyAFullyOpaqueIconIsPickedAndOnlyWithoutPopups) {

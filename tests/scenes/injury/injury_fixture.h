@@ -1,36 +1,18 @@
 #pragma once
-// The injured-hand scene entered after a real launch, with its pictures at the sizes of the
-// placeholder table. Points are given in the scene layer's own (unsqueezed) space and reach
-// the scene through the view, as a finger would.
+// The injured-hand scene entered after a real launch (pictures at the sizes of the placeholder
+// table, which the fresh services load). Points are given in the scene layer's own
+// (unsqueezed) space and reach the scene through the view, as a finger would.
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/app_fixture.h"
 #include "engine/random.h"
-#include "engine/texture_cache.h"
 #include "scenes/injury/Hand_Injured.h"
 
 namespace injurysupport {
-
-// Every "WIDTH HEIGHT NAME" line of the game's placeholder table.
-inline void loadPlaceholderSizes() {
-  std::ifstream file(std::string(HC_SOURCE_DIR) + "/assets/placeholder_sizes.txt");
-  std::string line;
-  while (std::getline(file, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream in(line);
-    int w = 0, h = 0;
-    if (!(in >> w >> h)) continue;
-    std::string name;
-    std::getline(in >> std::ws, name);
-    engine::TextureCache::getInstance()->setPlaceholderSize(name, w, h);
-  }
-}
 
 class InjuryTest : public appsupport::AppTest {
  protected:
@@ -38,7 +20,6 @@ class InjuryTest : public appsupport::AppTest {
   Hand_Injured* enterInjury(std::vector<uint32_t> draws = {}) {
     installHand();
     launch();
-    loadPlaceholderSizes();
     world.clearTraces();
     if (!draws.empty()) engine::random::script(draws);
     enter(Hand_Injured::scene());
