@@ -207,6 +207,7 @@ class Hand_Injured : public engine::Layer {
 
   // Bandage.
   void pickBandage();
+  bool allBandsPlaced() const;
   void touchBandPopup();
   void moveBand();
   void finishBandage();
@@ -214,6 +215,7 @@ class Hand_Injured : public engine::Layer {
 
   // Ice.
   void pickIce();
+  void parkBoilCircles();
   void moveIce();
   void releaseIce();
 

@@ -66,8 +66,11 @@ class InjuryTest : public appsupport::AppTest {
     return false;
   }
 
-  // Every treatment but the one a test plays, marked finished in the scene's own state.
+  // Every treatment but the one a test plays, marked finished in the scene's own state, its
+  // pad icon dimmed as the treatments leave it.
   void finishAllBut(int treatment) {
+    for (int n = 1; n <= 5; ++n)
+      if (n != treatment) scene->toolIcons[n]->setOpacity(100);
     if (treatment != 1) scene->xrayDone = true;
     if (treatment != 2) scene->arrowsRemoved = 4;
     if (treatment != 3)

@@ -83,9 +83,23 @@ TEST_F(InjuryLegTest, PlaysTheInjuredHandAndComesBackToTheSelection) {
   for (const auto& e : effects) joints += e.find("play \"bone joint.mp3\"") != std::string::npos;
   EXPECT_EQ(joints, 5);
   EXPECT_EQ(count(events(output, "java"), "QebActivity.showInterstitialAd()"), 1);
+  // Every treatment finished, and the celebration once: its own "particle.mp3" at the
+  // touch-up and the phase burst's, 0.7 s later.
+  for (const char* line : {"thorn put.mp3", "bandage.mp3", "insect kill.mp3"}) {
+    long n = 0;
+    for (const auto& e : effects) n += e.find("play \"" + std::string(line) + "\"") != std::string::npos;
+    EXPECT_EQ(n, std::string(line) == "insect kill.mp3" ? 5 : std::string(line) == "thorn put.mp3" ? 4 : 3) << line;
+  }
+  EXPECT_THAT(effects, Contains(testing::HasSubstr("play \"AHH THEY ARE ALL GONE NOW .mp3\"")));
+  long celebrations = 0;
+  for (const auto& e : effects) celebrations += e.find("play \"particle.mp3\"") != std::string::npos;
+  EXPECT_EQ(celebrations, 2);
 
-  for (const char* name : {"injury-01-scene.png", "injury-02-lens.png", "injury-03-popup.png",
-                           "injury-04-bone-set.png", "injury-05-checklist.png"}) {
+  for (const char* name :
+       {"injury-01-scene.png", "injury-02-lens.png", "injury-03-popup.png", "injury-04-bone-set.png",
+        "injury-05-checklist.png", "injury-06-arrows.png", "injury-07-bandage-popup.png",
+        "injury-08-bandaged.png", "injury-09-iced.png", "injury-10-germs.png",
+        "injury-11-celebration.png", "injury-99-selection.png"}) {
     engine::Image image;
     EXPECT_TRUE(image.initWithImageFile(shots.file(name))) << name;
   }
