@@ -18,6 +18,7 @@
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
+#include "bench_allocations.h"
 
 namespace {
 std::atomic<uint64_t> gAllocations{0};
@@ -59,6 +60,8 @@ void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+uint64_t benchAllocationCount() { return gAllocations.load(std::memory_order_relaxed); }
 
 namespace {
 
