@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "bench/alloc_counter.h"
+
 #include "engine/actions_interval.h"
 #include "engine/director.h"
 #include "engine/renderer.h"
@@ -18,7 +20,6 @@
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
-#include "bench_allocations.h"
 
 namespace {
 std::atomic<uint64_t> gAllocations{0};
@@ -36,6 +37,8 @@ void* allocateAligned(std::size_t size, std::align_val_t align) {
   throw std::bad_alloc();
 }
 }  // namespace
+
+uint64_t allocationCount() { return gAllocations.load(std::memory_order_relaxed); }
 
 // Every allocation of the process is counted; the benchmark reads the count around its loop.
 void* operator new(std::size_t size) { return allocate(size); }
@@ -60,8 +63,6 @@ void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-
-uint64_t benchAllocationCount() { return gAllocations.load(std::memory_order_relaxed); }
 
 namespace {
 

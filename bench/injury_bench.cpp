@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "bench_allocations.h"
+#include "bench/alloc_counter.h"
 #include "engine/director.h"
 #include "engine/game_clock.h"
 #include "engine/gl_view.h"
@@ -24,7 +24,7 @@ engine::GLView* enterInjury() {
   view->setDesignResolutionSize(768, 1024, engine::ResolutionPolicy::kExactFit);
   director->setOpenGLView(view);
   director->setSceneDrawingEnabled(true);
-  engine::TextureCache::getInstance()->loadPlaceholderSizes(HC_PLACEHOLDER_TABLE);
+  engine::TextureCache::getInstance()->loadPlaceholderSizes(HC_SOURCE_DIR "/assets/placeholder_sizes.txt");
   director->runWithScene(Hand_Injured::scene());
   for (int i = 0; i < kWarmUpFrames; ++i) director->mainLoop(kFrame);
   return view;
@@ -44,10 +44,10 @@ void touch(engine::GLView* view, bool down, engine::Vec2 glPoint) {
 void BM_InjuryIdleFrame(benchmark::State& state) {
   enterInjury();
   auto* director = engine::Director::getInstance();
-  const uint64_t before = benchAllocationCount();
+  const uint64_t before = allocationCount();
   for (auto _ : state) director->mainLoop(kFrame);
   state.counters["allocs_per_frame"] =
-      static_cast<double>(benchAllocationCount() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations());
   engine::Director::reset();
 }
 BENCHMARK(BM_InjuryIdleFrame)->Unit(benchmark::kMicrosecond);
