@@ -1,0 +1,95 @@
+#pragma once
+// The fish spa on a launched game (so its way back to the selection works), its pictures sized
+// by the placeholder table, and small helpers for fingers and sounds.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/app_fixture.h"
+#include "engine/audio_engine.h"
+#include "engine/random.h"
+#include "engine/sprite.h"
+#include "engine/texture_cache.h"
+#include "scenes/fishspa/HandFish_CreamBoard.h"
+#include "scenes/fishspa/hand_fish.h"
+
+namespace fishspatest {
+
+// The sizes of assets/placeholder_sizes.txt, as the game's table loader would give them.
+inline void loadPlaceholderSizes() {
+  std::ifstream table(std::string(HC_SOURCE_DIR) + "/assets/placeholder_sizes.txt");
+  for (std::string line; std::getline(table, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream in(line);
+    int w = 0, h = 0;
+    std::string name;
+    if (!(in >> w >> h)) continue;
+    std::getline(in >> std::ws, name);
+    engine::TextureCache::getInstance()->setPlaceholderSize(name, w, h);
+  }
+}
+
+class FishSpaTest : public appsupport::AppTest {
+ protected:
+  FishSpaTest() {
+    installHand();
+    launch();
+    loadPlaceholderSizes();
+  }
+
+  // The scene entered without a transition; traces start afresh.
+  hand_fish* enterFishSpa() {
+    world.clearTraces();
+    enter(hand_fish::scene());
+    return runningLayer<hand_fish>();
+  }
+
+  // The point of `node`'s box centre in the window, wherever the node stands.
+  engine::Vec2 glCentre(engine::Node* node) const {
+    engine::Rect box = node->getBoundingBox();
+    return node->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
+  }
+  engine::Vec2 gl(engine::Node* space, engine::Vec2 p) const { return space->convertToWorldSpace(p); }
+
+  void down(engine::Vec2 glPoint) {
+    world.touchDown(0, glPoint);
+    world.frames(1);
+  }
+  void move(engine::Vec2 glPoint) {
+    world.touchMove(0, glPoint);
+    world.frames(1);
+  }
+  void up(engine::Vec2 glPoint) {
+    world.touchUp(0, glPoint);
+    world.frames(1);
+  }
+  // Down on `from`, one move to `to`, up there.
+  void drag(engine::Vec2 from, engine::Vec2 to) {
+    down(from);
+    move(to);
+    up(to);
+  }
+
+  // Effects started from index `from` of the history on.
+  std::vector<std::string> effectsSince(std::size_t from) const {
+    std::vector<std::string> files = effectFiles();
+    return {files.begin() + static_cast<long>(std::min(from, files.size())), files.end()};
+  }
+  engine::EffectInfo::State effectState(unsigned id) const { return audio()->getEffect(id)->state; }
+  std::size_t effectMark() const { return audio()->allEffects().size(); }
+  bool playing(const std::string& file) const {
+    for (const auto& e : audio()->playingEffects())
+      if (e.file == file) return true;
+    return false;
+  }
+  long countSince(std::size_t from, const std::string& file) const {
+    long n = 0;
+    for (const auto& f : effectsSince(from)) n += f == file;
+    return n;
+  }
+};
+
+}  // namespace fishspatest
