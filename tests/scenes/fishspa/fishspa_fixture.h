@@ -1,10 +1,8 @@
 #pragma once
-// The fish spa on a launched game (so its way back to the selection works), its pictures sized
-// by the placeholder table, and small helpers for fingers and sounds.
+// The fish spa on a launched game (so its way back to the selection works), and small helpers
+// for fingers and sounds.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,32 +10,16 @@
 #include "engine/audio_engine.h"
 #include "engine/random.h"
 #include "engine/sprite.h"
-#include "engine/texture_cache.h"
 #include "scenes/fishspa/HandFish_CreamBoard.h"
 #include "scenes/fishspa/hand_fish.h"
 
 namespace fishspatest {
-
-// The sizes of assets/placeholder_sizes.txt, as the game's table loader would give them.
-inline void loadPlaceholderSizes() {
-  std::ifstream table(std::string(HC_SOURCE_DIR) + "/assets/placeholder_sizes.txt");
-  for (std::string line; std::getline(table, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream in(line);
-    int w = 0, h = 0;
-    std::string name;
-    if (!(in >> w >> h)) continue;
-    std::getline(in >> std::ws, name);
-    engine::TextureCache::getInstance()->setPlaceholderSize(name, w, h);
-  }
-}
 
 class FishSpaTest : public appsupport::AppTest {
  protected:
   FishSpaTest() {
     installHand();
     launch();
-    loadPlaceholderSizes();
   }
 
   // The scene entered without a transition; traces start afresh.

@@ -10,6 +10,7 @@
 #include "engine/particle_system.h"
 #include "engine/settings_store.h"
 #include "fishspa_fixture.h"
+#include "support/engine_counts.h"
 #include "toolkit/Effects.h"
 
 namespace {
@@ -278,21 +279,21 @@ TEST_F(HandFishTest, TheBackKeyLeavesTheSceneAlone) {
 }
 
 TEST_F(HandFishTest, LeavingLeavesNothingBehind) {
-  auto settle = [this] {
-    world.frames(2);
-    engine::TextureCache::getInstance()->removeUnusedTextures();
-    engine::releasepool::drain();
-    return engine::Ref::liveCount();
-  };
+  // One visit first warms the engine's caches.
+  world.advance(1);
   enter(engine::Scene::create());
-  const std::size_t before = settle();
+  world.frames(2);
+  const testsupport::EngineCounts before = testsupport::engineCounts();
   scene = enterFishSpa();
+  world.advance(5.1);
   drag(glCentre(scene->fishIcon), gl(scene, scene->fishSpot[1]->getPosition() - Vec2(5, 60)));
-  world.advance(5);  // mid-cycle: loops, timers and actions running
+  world.advance(5);  // mid-cycle: the eating loop, timers and actions running
+  ASSERT_FALSE(testsupport::playingLoops().empty());
   enter(engine::Scene::create());
-  EXPECT_EQ(settle(), before);
+  world.frames(2);
+  EXPECT_EQ(testsupport::engineCounts(), before);
+  EXPECT_TRUE(testsupport::playingLoops().empty());
   EXPECT_EQ(Cream, nullptr);
-  for (const auto& e : audio()->playingEffects()) EXPECT_FALSE(e.loop) << e.file;
 }
 
 }  // namespace
