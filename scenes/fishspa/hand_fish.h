@@ -19,6 +19,7 @@ class Ref;
 class Sprite;
 class Touch;
 }  // namespace engine
+class HandFish_CreamBoard;
 
 class hand_fish : public engine::Layer {
  public:
@@ -154,6 +155,9 @@ class hand_fish : public engine::Layer {
   engine::ProgressTimer* bar = nullptr;
   engine::EventListenerKeyboard* keyListener = nullptr;
   engine::EventListenerTouchOneByOne* touchListener = nullptr;
+
+  // How a bottle pick makes its board; tests put in one that fails.
+  static HandFish_CreamBoard* (*creamBoardFactory)();
 
  protected:
   hand_fish() = default;

@@ -55,6 +55,15 @@ class FishSpaTest : public appsupport::AppTest {
     up(to);
   }
 
+  // The scene with its opening lines over and the voice guard free.
+  hand_fish* enterQuietFishSpa() {
+    hand_fish* scene = enterFishSpa();
+    world.advance(5.1);
+    return scene;
+  }
+  // A point of the fish spa's layer space in the window.
+  engine::Vec2 onLayer(hand_fish* scene, engine::Vec2 p) const { return scene->convertToWorldSpace(p); }
+
   // Effects started from index `from` of the history on.
   std::vector<std::string> effectsSince(std::size_t from) const {
     std::vector<std::string> files = effectFiles();

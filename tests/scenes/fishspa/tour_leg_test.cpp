@@ -66,7 +66,7 @@ class FishSpaLegTest : public testing::Test {
   testsupport::TempDir shots;
 };
 
-TEST_F(FishSpaLegTest, FourFishCyclesTheChecklistAndBackToTheSelection) {
+TEST_F(FishSpaLegTest, PlaysTheWholeFishSpaToItsCelebrationAndBackToTheSelection) {
   host::Options options;
   options.writablePath = writable.path();
   options.shotsDir = shots.path();
@@ -84,9 +84,17 @@ TEST_F(FishSpaLegTest, FourFishCyclesTheChecklistAndBackToTheSelection) {
   std::vector<std::string> effects = events(output, "effect");
   EXPECT_EQ(countPrefix(effects, "play \"handFish_fish eating.mp3\""), 4) << output;
   EXPECT_EQ(countPrefix(effects, "play \"handFish_water bubble.mp3\""), 1);
+  EXPECT_EQ(countPrefix(effects, "play \"handFish_round  bowl.mp3\""), 4);
+  EXPECT_EQ(countPrefix(effects, "play \"handFish_spa use.mp3\""), 5);
+  EXPECT_EQ(countPrefix(effects, "play \"BOTTLE CLOSE.mp3\""), 1);
+  EXPECT_EQ(countPrefix(effects, "play \"handFish_KINDLY WIPE OFF .mp3\""), 1);
+  // The celebration, once.
+  EXPECT_EQ(countPrefix(effects, "play \"particle.mp3\""), 1);
 
-  for (const char* name : {"04-fish-spa.png", "04a-fish-cycle.png", "04b-fish-bubbles.png",
-                           "04c-fish-checklist.png", "05-selection.png"}) {
+  for (const char* name :
+       {"04-fish-spa.png", "04a-fish-cycle.png", "04b-fish-bubbles.png", "04c-fish-checklist.png",
+        "04d-cream-board.png", "04e-cream-stirring.png", "04f-cream-rubbing.png",
+        "04g-tissue-wiping.png", "04h-celebration.png", "05-selection.png"}) {
     engine::Image image;
     EXPECT_TRUE(image.initWithImageFile(shots.file(name))) << name;
   }
