@@ -1,7 +1,5 @@
 // The fish-spa frame: touch order, the tray's pick rule, the checklist panel, navigation,
 // voices, bursts and the completion test.
-#include <limits>
-
 #include "engine/action_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
@@ -67,15 +65,8 @@ void play(const char* file) { AudioEngine::getInstance()->playEffect(file); }
 }  // namespace
 
 void hand_fish::storeTouch(Touch* touch, bool withBoard) {
-  if (withBoard) {
-    // A closed board (scale 0) has no space of its own: nothing of it may be under a finger.
-    if (needleBoard->getScaleX() == 0 || needleBoard->getScaleY() == 0) {
-      const float nowhere = std::numeric_limits<float>::quiet_NaN();
-      touchInBoard = Vec2(nowhere, nowhere);
-    } else {
-      touchInBoard = toLayerSpace(touch, needleBoard);
-    }
-  }
+  // A closed board (scale 0) carries every point out of reach of its controls.
+  if (withBoard) touchInBoard = toLayerSpace(touch, needleBoard);
   touchPoint = toLayerSpace(touch, this);
 }
 

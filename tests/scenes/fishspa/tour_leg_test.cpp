@@ -2,8 +2,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,17 +19,7 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
-
-std::vector<std::string> events(const std::string& output, const std::string& kind) {
-  std::vector<std::string> out;
-  std::regex line("^\\[t=[0-9.]+\\] " + kind + " (.*)$");
-  std::istringstream in(output);
-  for (std::string text; std::getline(in, text);) {
-    std::smatch m;
-    if (std::regex_match(text, m, line)) out.push_back(m[1]);
-  }
-  return out;
-}
+using testsupport::hostEvents;
 
 long countPrefix(const std::vector<std::string>& lines, const std::string& prefix) {
   long n = 0;
@@ -75,13 +63,13 @@ TEST_F(FishSpaLegTest, PlaysTheWholeFishSpaToItsCelebrationAndBackToTheSelection
   EXPECT_EQ(status, 0) << output;
   EXPECT_THAT(output, Not(HasSubstr("] error ")));
 
-  std::vector<std::string> scenes = events(output, "scene");
+  std::vector<std::string> scenes = hostEvents(output, "scene");
   ASSERT_GE(scenes.size(), 5u) << output;
   EXPECT_EQ(scenes[3], "hand_fish");
   EXPECT_EQ(scenes.back(), "Level_screen");
-  EXPECT_THAT(events(output, "java"), Contains("QebActivity.showInterstitialAd()"));
+  EXPECT_THAT(hostEvents(output, "java"), Contains("QebActivity.showInterstitialAd()"));
 
-  std::vector<std::string> effects = events(output, "effect");
+  std::vector<std::string> effects = hostEvents(output, "effect");
   EXPECT_EQ(countPrefix(effects, "play \"handFish_fish eating.mp3\""), 4) << output;
   EXPECT_EQ(countPrefix(effects, "play \"handFish_water bubble.mp3\""), 1);
   EXPECT_EQ(countPrefix(effects, "play \"handFish_round  bowl.mp3\""), 4);
