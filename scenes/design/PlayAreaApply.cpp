@@ -1,0 +1,4 @@
+// One hand's choices and finger designs copied to the other hand.
+#include "scenes/design/PlayArea.h"
+
+void PlayArea::applyToBothHands() {}
