@@ -4,6 +4,7 @@
 // put back afterwards. Touches go in through the view at the point where a node is drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -91,10 +92,11 @@ class StudioTest : public ::testing::Test {
   // Entered, the welcome answered and the background strip usable (2.0 s + 1.5 s later).
   PlayArea* enterReady() {
     enterStudio();
-    world.advance(0.3);
+    world.advance(0.6);
     tapOn(studio->popupYesItem);
     world.advance(3.6);
     world.clearTraces();
+    effectMark = audio()->allEffects().size();
     return studio;
   }
 
@@ -126,16 +128,22 @@ class StudioTest : public ::testing::Test {
     for (const auto& e : audio()->allEffects()) out.push_back(e.file);
     return out;
   }
+  // The effects started since enterReady (or since the mark was moved).
+  std::vector<std::string> newEffects() const {
+    std::vector<std::string> all = effectFiles();
+    return std::vector<std::string>(all.begin() + std::min(effectMark, all.size()), all.end());
+  }
   long effectCount(const std::string& file) const {
     long n = 0;
     for (const auto& e : audio()->allEffects()) n += e.file == file;
     return n;
   }
-  // Game time of the first start of an effect; -1 when it never played.
+  // Game time of the latest start of an effect; -1 when it never played.
   double startOf(const std::string& file) const {
+    double t = -1;
     for (const auto& e : audio()->allEffects())
-      if (e.file == file) return e.startTime;
-    return -1;
+      if (e.file == file) t = e.startTime;
+    return t;
   }
   // Whole frames until game time reaches `t` (so a deadline is checked one frame either side).
   void advanceTo(double t) {
@@ -165,6 +173,7 @@ class StudioTest : public ::testing::Test {
   testsupport::TempDir assets;  // the packaged assets
   testsupport::World world;
   PlayArea* studio = nullptr;
+  std::size_t effectMark = 0;
 };
 
 }  // namespace studiosupport
