@@ -11,6 +11,7 @@
 #include "engine/scroll_view.h"
 #include "engine/transition.h"
 #include "studio_fixture.h"
+#include "support/engine_counts.h"
 #include "toolkit/MenuTouchDown.h"
 
 namespace {
@@ -206,17 +207,22 @@ TEST_F(PlayAreaTest, BackKeyWithoutPopupLeavesForTheSelection) {
 }
 
 TEST_F(PlayAreaTest, LeavingReleasesEverything) {
-  world.enter(Scene::create());
-  world.frames(2);
-  TextureCache::getInstance()->removeAllTextures();
-  const long before = Ref::liveCount();
-  enterReady();
-  openCategory(Ring);
-  tapOn(studio->ringStripItem[3]);
-  world.enter(Scene::create());
-  world.frames(2);
-  TextureCache::getInstance()->removeAllTextures();
-  EXPECT_EQ(Ref::liveCount(), before);
+  auto visit = [this] {
+    enterReady();
+    openCategory(Ring);
+    tapOn(studio->ringStripItem[3]);
+    tapAt(studio, studio->leftRingSpot[0]->getPosition());
+    world.pressBack();
+    world.advance(0.5);
+    world.enter(Scene::create());
+    world.frames(2);
+  };
+  // The first visit warms the engine's caches (and the selection's skeleton data).
+  visit();
+  const testsupport::EngineCounts before = testsupport::engineCounts();
+  visit();
+  EXPECT_EQ(testsupport::engineCounts(), before);
+  EXPECT_TRUE(testsupport::playingLoops().empty());
 }
 
 }  // namespace

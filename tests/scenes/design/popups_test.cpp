@@ -5,6 +5,7 @@
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/menu_item.h"
+#include "engine/ref.h"
 #include "engine/transition.h"
 #include "studio_fixture.h"
 
@@ -92,9 +93,9 @@ TEST_F(PopupsTest, YesToANewShapeReshapesTheShownHandAndDropsItsDesigns) {
   tapOn(studio->leftHandItem);
   world.advance(1.1);
   writeFile("Image_Save_Hand_9.png");
-  Sprite* design = Sprite::create();
-  studio->rightHandLayer->addChild(design);
-  studio->designSprite[8] = design;
+  RefPtr<Sprite> design(Sprite::create());  // kept to see that it left the hand
+  studio->rightHandLayer->addChild(design.get());
+  studio->designSprite[8] = design.get();
   askForShape(13);
   tapOn(studio->popupYesItem);
   EXPECT_EQ(studio->popupYesItem->getTag(), 1111221111);

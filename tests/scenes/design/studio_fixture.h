@@ -1,12 +1,11 @@
 #pragma once
 // The nail design studio running on a fresh engine world as after launch (tall screen,
-// I5_Height 44), with the picture sizes of the placeholder table, and the globals it shares
+// I5_Height 44), and the globals it shares
 // put back afterwards. Touches go in through the view at the point where a node is drawn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,21 +26,6 @@
 #include "support/world.h"
 
 namespace studiosupport {
-
-// Every size of assets/placeholder_sizes.txt, as the host loads them.
-inline void loadPlaceholderSizes() {
-  std::ifstream table(std::string(HC_SOURCE_DIR) + "/assets/placeholder_sizes.txt");
-  std::string line;
-  while (std::getline(table, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream in(line);
-    int w = 0, h = 0;
-    std::string name;
-    if (!(in >> w >> h)) continue;
-    std::getline(in >> std::ws, name);
-    engine::TextureCache::getInstance()->setPlaceholderSize(name, w, h);
-  }
-}
 
 inline void resetHandOver() {
   IsPlayArea1 = 0;
@@ -66,7 +50,6 @@ class StudioTest : public ::testing::Test {
 
   StudioTest() {
     testsupport::freshServices(dir.path(), assets.path());
-    loadPlaceholderSizes();
     resetHandOver();
     isIphone5 = true;
     I5_Width = 44;
