@@ -8,6 +8,7 @@
 // nodes), PlayAreaStrips.cpp (rail and strips), PlayAreaItems.cpp (applying items),
 // PlayAreaHands.cpp (touches, hand switch, back key), PlayAreaPopups.cpp (popups).
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/event.h"
@@ -21,6 +22,7 @@ class Menu;
 class MenuItemImage;
 class ParticleSystem;
 class Ref;
+class Texture2D;
 class ScrollView;
 class Sprite;
 class Touch;
@@ -103,6 +105,10 @@ class PlayArea : public engine::Layer {
 
   // The editor's results, the copy to the other hand, the setting panel and the camera layer.
   void left_finger_1_schedule(float dt);
+  // A new sprite (autoreleased, no parent) of `image` cut to the opaque part of `mask`, also
+  // written to "MyImage.png"; at the mask's place. Null when the mask is under a pixel.
+  engine::Sprite* maskedSpriteWithSprite(engine::Sprite* image, engine::Sprite* mask,
+                                         float offsetX, float offsetY);
   void applyToBothHands();
   void create_SettingPanel();
   void Create_CameraLayer();
@@ -264,6 +270,16 @@ class PlayArea : public engine::Layer {
   void tapRail();
   void slideOut();
   void leaveStudio();
+
+  // Import (PlayAreaImport.cpp). A saved picture of the writable folder, null when it is
+  // missing or does not decode.
+  static engine::Texture2D* savedPicture(const std::string& name);
+  // Source finger's pictures onto the target fingers of `hand`; one target is a single-finger
+  // import (the source must be on that hand), five an apply-to-all import.
+  void importFinger(int hand, int source, const std::vector<int>& targets);
+  static void poseOnNail(engine::Sprite* picture, const engine::Sprite* nailSprite,
+                         engine::Vec2 offset);
+  static engine::Vec2 copyStickerOffset(int finger);
 
   // Popup building (PlayAreaPopups.cpp). A close tag of 0 means no close button.
   using PopupAction = void (PlayArea::*)(engine::Ref*);
