@@ -109,7 +109,12 @@ class PlayArea : public engine::Layer {
   // written to "MyImage.png"; at the mask's place. Null when the mask is under a pixel.
   engine::Sprite* maskedSpriteWithSprite(engine::Sprite* image, engine::Sprite* mask,
                                          float offsetX, float offsetY);
+  // The apply sequence of the apply-to-both yes: the shown hand's designs and choices go to
+  // the other hand, which is then shown.
   void applyToBothHands();
+  void ApplyLeftToRight();
+  void ApplyRightToLeft();
+  void Apply_Both_Hand();
   void create_SettingPanel();
   void Create_CameraLayer();
   void Camera_Action(engine::Ref* sender);
@@ -280,6 +285,9 @@ class PlayArea : public engine::Layer {
   static void poseOnNail(engine::Sprite* picture, const engine::Sprite* nailSprite,
                          engine::Vec2 offset);
   static engine::Vec2 copyStickerOffset(int finger);
+  // Saved designs of hand `from`'s fingers copied onto the mirrored fingers, and the other
+  // hand's pictures rebuilt from the copies (PlayAreaApply.cpp).
+  void copyHandDesigns(int from);
 
   // Popup building (PlayAreaPopups.cpp). A close tag of 0 means no close button.
   using PopupAction = void (PlayArea::*)(engine::Ref*);
