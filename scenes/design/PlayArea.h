@@ -116,6 +116,11 @@ class PlayArea : public engine::Layer {
   void ApplyRightToLeft();
   void Apply_Both_Hand();
   void create_SettingPanel();
+  void ActionOnSettingPanel(engine::Ref* sender);
+  void EnabledPanel();
+  void DisabledPanel();
+  void ShowSettingPanel();
+  void HideSettingPanel();
   void Create_CameraLayer();
   void Camera_Action(engine::Ref* sender);
 
@@ -246,6 +251,8 @@ class PlayArea : public engine::Layer {
   // The background applied last (item tag, 0 at start). The strips share selectedStripItem,
   // so a background compared with that would be refused after another strip left its tag.
   int appliedBackground = 0;
+  // The panel's next or previous button was pressed: the scene is on its way out.
+  bool panelLeaving = false;
 
  protected:
   PlayArea() = default;
@@ -288,6 +295,13 @@ class PlayArea : public engine::Layer {
   // Saved designs of hand `from`'s fingers copied onto the mirrored fingers, and the other
   // hand's pictures rebuilt from the copies (PlayAreaApply.cpp).
   void copyHandDesigns(int from);
+
+  // Setting panel (PlayAreaSettings.cpp).
+  void panelClick();
+  void foldPanel();
+  void fanOutPanel();
+  void leaveByPanel(engine::MenuItemImage* item);
+  void shareScreenshot(engine::MenuItemImage* item);
 
   // Popup building (PlayAreaPopups.cpp). A close tag of 0 means no close button.
   using PopupAction = void (PlayArea::*)(engine::Ref*);
