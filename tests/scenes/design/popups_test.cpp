@@ -51,7 +51,11 @@ TEST_F(PopupsTest, ApplyToBothAsksWithAnOpaqueBackdrop) {
   EXPECT_EQ(studio->PopupState, 0);
   EXPECT_EQ(studio->popupYesItem->getTag(), 555555);
   EXPECT_EQ(studio->popupLayer->getPosition(), kFarPark);
-  EXPECT_EQ(newEffects().back(), "window pop up close.mp3");
+  // Then the apply sequence: its click and the choices' tap.
+  const auto effects = newEffects();
+  ASSERT_GE(effects.size(), 3u);
+  EXPECT_THAT(std::vector<std::string>(effects.end() - 3, effects.end()),
+              testing::ElementsAre("window pop up close.mp3", "other_button.mp3", "tap button.mp3"));
 }
 
 TEST_F(PopupsTest, ClosingTheApplyConfirmation) {
