@@ -8,6 +8,7 @@
 // nodes), PlayAreaStrips.cpp (rail and strips), PlayAreaItems.cpp (applying items),
 // PlayAreaHands.cpp (touches, hand switch, back key), PlayAreaPopups.cpp (popups).
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ class Touch;
 
 class MenuTouchDown;
 class ParticleSetup;
+class QebGestureSprite;
+
+// The camera layer's capture flag; only its unreachable photo operations use it.
+extern bool Photo_Capture;
 
 // The studio's item categories (values of currentCategory).
 enum DesignCategory {
@@ -123,6 +128,12 @@ class PlayArea : public engine::Layer {
   void HideSettingPanel();
   void Create_CameraLayer();
   void Camera_Action(engine::Ref* sender);
+  void Check();
+  // No caller reaches these four.
+  void GetPhoto();
+  void Start_Schedule();
+  void Set_HandPhoto();
+  void Hand_skin(engine::Ref* sender);
 
   // Whether the studio ignores taps: the editor hand-over, a popup or the camera.
   bool isInputBusy() const;
@@ -141,6 +152,19 @@ class PlayArea : public engine::Layer {
   engine::MenuItemImage* cameraItem = nullptr;
   engine::MenuItemImage* cameraSpareItem = nullptr;
   engine::Menu* cameraMenu = nullptr;
+  engine::Layer* cameraLayer = nullptr;
+  engine::Sprite* photoShade = nullptr;
+  QebGestureSprite* photoSprite = nullptr;
+  engine::Sprite* magazineBackground = nullptr;
+  engine::Sprite* magazineBody = nullptr;
+  engine::Sprite* magazineText = nullptr;
+  engine::Sprite* photoLeftHand = nullptr;
+  engine::Sprite* photoRightHand = nullptr;
+  engine::MenuItemImage* photoSaveItem = nullptr;
+  engine::Menu* photoSaveMenu = nullptr;
+  engine::MenuItemImage* photoCloseItem = nullptr;
+  engine::Menu* photoCloseMenu = nullptr;
+  engine::Sprite* photoPicture = nullptr;
   int PopupState = 0;
   engine::Sprite* rightHintHand = nullptr;
   std::vector<engine::Touch*>* touches = nullptr;
@@ -253,6 +277,8 @@ class PlayArea : public engine::Layer {
   int appliedBackground = 0;
   // The panel's next or previous button was pressed: the scene is on its way out.
   bool panelLeaving = false;
+  // What `touches` points at.
+  std::unique_ptr<std::vector<engine::Touch*>> ownedTouches;
 
  protected:
   PlayArea() = default;
