@@ -55,7 +55,7 @@ class StudioTourTest : public testing::Test {
   testsupport::TempDir shots;
 };
 
-TEST_F(StudioTourTest, OpensTheStudioDecoratesAndLeavesByTheBackKey) {
+TEST_F(StudioTourTest, OpensTheStudioDecoratesSharesAppliesToBothAndLeavesByTheBackKey) {
   host::Options options;
   options.writablePath = writable.path();
   options.shotsDir = shots.path();
@@ -75,8 +75,16 @@ TEST_F(StudioTourTest, OpensTheStudioDecoratesAndLeavesByTheBackKey) {
   }
   EXPECT_THAT(events(output, "java"), Contains("QebActivity.showInterstitialAd()"));
 
+  // The share screenshot of the setting panel.
+  engine::Image share;
+  EXPECT_TRUE(share.initWithImageFile(writable.file("Image_Save.png")));
+  long clicks = 0;
+  for (const auto& e : effects) clicks += e.find("\"0. other button.mp3\"") != std::string::npos;
+  EXPECT_EQ(clicks, 3);  // the ring icon, the gear, the share button
+
   for (const char* name : {"10-studio-welcome.png", "10-studio-background.png",
-                           "10-studio-ring.png", "11-selection.png"}) {
+                           "10-studio-ring.png", "10-studio-both-hands.png",
+                           "10-studio-panel.png", "11-selection.png"}) {
     engine::Image image;
     EXPECT_TRUE(image.initWithImageFile(shots.file(name))) << name;
   }
