@@ -14,6 +14,8 @@
 #include "engine/director.h"
 #include "engine/event_dispatcher.h"
 #include "engine/game_clock.h"
+#include "engine/menu.h"
+#include "engine/menu_item.h"
 #include "engine/scene.h"
 #include "engine/settings_store.h"
 #include "engine/sprite.h"
