@@ -26,7 +26,7 @@ void leaveToSelection(Layer* layer, float delay) {
   layer->runAction(Sequence::create(DelayTime::create(delay), CallFunc::create([] {
     demoClass::ShowFullScreenAd();
     Director::getInstance()->replaceScene(
-        TransitionRoundFade::create(kSelectionFade, Level_screen::createScene()));
+        TransitionFade::create(kSelectionFade, Level_screen::createScene()));
   })));
 }
 

@@ -18,7 +18,7 @@ class Touch;
 engine::Vec2 toLayerSpace(engine::Touch* touch, engine::Node* node);
 
 // After `delay` (an action on `layer`): the full-screen advert, then the selection screen in a
-// 0.1 s round fade. A delay of 0 still waits for the action's first step.
+// 0.1 s fade. A delay of 0 still waits for the action's first step.
 void leaveToSelection(engine::Layer* layer, float delay);
 
 // A back-key listener bound to `layer`, created disabled and enabled `delay` seconds later by a

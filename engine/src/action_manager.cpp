@@ -178,6 +178,16 @@ std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target)
                                                 [](const Slot& s) { return bool(s.action); }));
 }
 
+std::size_t ActionManager::getNumberOfRunningActions() const {
+  std::size_t count = 0;
+  for (const auto& element : elements_) {
+    if (!element) continue;
+    count += static_cast<std::size_t>(std::count_if(element->actions.begin(), element->actions.end(),
+                                                    [](const Slot& s) { return bool(s.action); }));
+  }
+  return count;
+}
+
 void ActionManager::pauseTarget(Node* target) {
   if (Element* element = find(target)) element->paused = true;
 }

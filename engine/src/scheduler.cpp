@@ -44,6 +44,15 @@ struct Scheduler::TargetEntry {
 
 Scheduler::Scheduler() = default;
 
+std::size_t Scheduler::getScheduledCount() const {
+  std::size_t count = 0;
+  for (const auto& [target, entry] : targets_) {
+    if (entry->dead) continue;
+    count += entry->liveTimers + (entry->update ? 1 : 0);
+  }
+  return count;
+}
+
 Scheduler::~Scheduler() {
   // Callbacks die outside the containers: a dying callback may release a node whose
   // destructor unschedules itself here.

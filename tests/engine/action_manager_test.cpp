@@ -93,6 +93,18 @@ INSTANTIATE_TEST_SUITE_P(
                 [](ActionManager& m, Node& n, Action&) { m.removeAllActionsByTag(3, &n); }}),
     [](const ::testing::TestParamInfo<Removal>& info) { return std::string(info.param.name); });
 
+TEST_F(ActionManagerTest, TotalCountCoversEveryTargetAndDropsFinishedActions) {
+  RefPtr<Node> other = Node::create();
+  run(Probe::create(1));
+  run(Probe::create(0.2f));
+  manager->addAction(Probe::create(1), other.get(), false);
+  EXPECT_EQ(manager->getNumberOfRunningActions(), 3u);
+  advance(0.5f);
+  EXPECT_EQ(manager->getNumberOfRunningActions(), 2u);
+  manager->removeAllActionsFromTarget(other.get());
+  EXPECT_EQ(manager->getNumberOfRunningActions(), 1u);
+}
+
 TEST_F(ActionManagerTest, TagsAndCountSeeTopLevelActionsOnly) {
   Probe* inner = Probe::create(1);
   inner->setTag(6);

@@ -106,6 +106,20 @@ TEST(Scheduler, SixtyFramesReachOneSecond) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST(Scheduler, CountsLiveSchedulesOverAllTargets) {
+  Scheduler scheduler;
+  int a = 0, b = 0;
+  scheduler.schedule([](float) {}, &a, 0, 0, 0.2f, false, "once");
+  scheduler.schedule([](float) {}, &a, 0.1f, kForever, 0, false, "repeat");
+  scheduler.scheduleUpdate([](float) {}, &b, 0, false);
+  EXPECT_EQ(scheduler.getScheduledCount(), 3u);
+  scheduler.update(0.25f);  // the one-shot has run
+  EXPECT_EQ(scheduler.getScheduledCount(), 2u);
+  scheduler.unscheduleAllForTarget(&a);
+  scheduler.unscheduleUpdate(&b);
+  EXPECT_EQ(scheduler.getScheduledCount(), 0u);
+}
+
 TEST(Scheduler, CallbacksGetTheTimeTheyCover) {
   Scheduler scheduler;
   int a = 0, b = 0, c = 0;

@@ -7,6 +7,7 @@
 #include "engine/event_dispatcher.h"
 #include "engine/event_listener.h"
 #include "engine/sprite.h"
+#include "engine/transition.h"
 #include "engine/touch.h"
 #include "toolkit_scene.h"
 
@@ -39,6 +40,7 @@ TEST_F(SceneKitTest, LeavingShowsTheAdvertThenFadesToTheSelectionAfterTheDelay) 
   // The selection's own init calls follow the advert.
   ASSERT_FALSE(world.traces("java").empty());
   EXPECT_NE(world.traces("java")[0].find("showInterstitialAd"), std::string::npos);
+  EXPECT_NE(dynamic_cast<TransitionFade*>(world.director()->getRunningScene()), nullptr);
   world.advance(0.3);
   ASSERT_FALSE(world.traces("scene").empty());
   EXPECT_EQ(world.traces("scene").back(), "Level_screen");

@@ -32,6 +32,8 @@ class ActionManager : public Ref {
   // Top-level actions only.
   Action* getActionByTag(int tag, const Node* target) const;
   std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+  // Over all targets.
+  std::size_t getNumberOfRunningActions() const;
   void pauseTarget(Node* target);
   void resumeTarget(Node* target);
   bool isTargetPaused(Node* target) const;

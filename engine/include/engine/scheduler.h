@@ -35,6 +35,8 @@ class Scheduler : public Ref {
   }
   void unschedule(const std::string& key, void* target);
   bool isScheduled(const std::string& key, void* target) const;
+  // Live schedules over all targets: timers not yet removed, and per-frame updates.
+  std::size_t getScheduledCount() const;
 
   // A per-frame update for the target; lower priority runs earlier.
   void scheduleUpdate(const SchedulerFunc& fn, void* target, int priority, bool paused);
