@@ -320,10 +320,10 @@ class PlayArea1 : public engine::Layer {
   void selectStickerAt(engine::Vec2 point);
   void dragSticker();
   void placeSticker(engine::Ref* sender, const char* imageFormat, engine::Sprite** glows);
-  // Builds a confirmation popup; returns its layer.
+  // Builds a confirmation popup (backdrop, board, yes and close) and opens it.
   void openPopup(int yesTag, int closeTag, const engine::MenuCallback& yes,
-                 const engine::MenuCallback& close, const engine::MenuCallback& backdrop,
-                 const char* title, float titleSize, const char* message);
+                 const engine::MenuCallback& close, const engine::MenuCallback& backdrop);
+  engine::Label* addPopupLabel(const char* text, float size, engine::Vec2 at);
   void parkPopup();
   // Save for the current finger (back key, done) and leave for the studio.
   void saveAndPop();

@@ -7,6 +7,7 @@
 #include "engine/event_listener.h"
 #include "engine/file_utils.h"
 #include "engine/image.h"
+#include "support/engine_counts.h"
 
 namespace {
 
@@ -69,7 +70,8 @@ TEST_F(PlayArea1Test, NailShapeFollowsTheHand) {
 }
 
 TEST_F(PlayArea1Test, SavedPaintAndNailPrintComeBack) {
-  engine::RefPtr<engine::Image> paint(new engine::Image());
+  engine::Image* paint = new engine::Image();
+  paint->autorelease();
   std::vector<uint8_t> pixels(768 * 1024 * 4, 0);
   for (size_t i = 3; i < pixels.size(); i += 4 * 7) pixels[i] = 255;
   paint->initWithRawData(pixels.data(), 768, 1024, true);
@@ -108,8 +110,12 @@ TEST_F(PlayArea1Test, BackKeyListensFromOneSecond) {
 }
 
 TEST_F(PlayArea1Test, LeavingReleasesEverything) {
+  // A first visit fills the engine's process-wide caches (shader programs and the like).
+  open(2);
+  world.director()->popScene();
   world.frames(2);
-  const size_t before = engine::Ref::liveCount();
+  engine::TextureCache::getInstance()->removeAllTextures();
+  const auto before = testsupport::engineCounts();
   open(2);
   world.advance(1.2);
   stroke({{380, 600}, {390, 600}, {400, 610}});
@@ -117,12 +123,8 @@ TEST_F(PlayArea1Test, LeavingReleasesEverything) {
   world.director()->popScene();
   world.frames(3);
   engine::TextureCache::getInstance()->removeAllTextures();
-  EXPECT_EQ(engine::Ref::liveCount(), before);
-  for (const auto& e : audio()->allEffects()) {
-    if (e.loop) {
-      EXPECT_NE(e.state, engine::EffectInfo::State::kPlaying) << e.file;
-    }
-  }
+  EXPECT_EQ(testsupport::engineCounts(), before);
+  EXPECT_TRUE(testsupport::playingLoops().empty());
 }
 
 }  // namespace
