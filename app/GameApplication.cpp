@@ -4,6 +4,7 @@
 
 #include "app/Globals.h"
 #include "app/SceneChangeRule.h"
+#include "app/SkeletonCache.h"
 #include "app/SplashScreen.h"
 #include "bridge/demoClass.h"
 #include "engine/audio_engine.h"
@@ -42,10 +43,12 @@ constexpr double kFrameInterval = 1.0 / 60;
 
 // Every atlas registered in the last process has its flag cleared, so this process reads its
 // files again into a table that starts empty.
+// A launch writes at most one name per cache slot, so the walk stops there: a damaged
+// "SpineResetData" near the int limit would otherwise flush the store two billion times.
 void resetSkeletonFlags(SettingsStore* store) {
+  constexpr int kLastNameNumber = kFirstNameNumber + kSkeletonCacheSlots - 1;
   if (store->getIntegerForKey(kNextNameKey) < kFirstNameNumber) return;
-  // 64-bit, so a stored INT_MAX ends the walk instead of overflowing.
-  for (long long k = kFirstNameNumber; k <= store->getIntegerForKey(kNextNameKey); ++k) {
+  for (int k = kFirstNameNumber; k <= kLastNameNumber && k <= store->getIntegerForKey(kNextNameKey); ++k) {
     std::string atlas = store->getStringForKey(std::to_string(k));
     store->setBoolForKey(kFlagPrefix + atlas, false);
     store->flush();

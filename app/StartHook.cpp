@@ -1,10 +1,18 @@
 // The native start hook: the engine's library-load hook calls it once, before there is a GL
-// surface or any scene.
+// surface or any scene. Beside it, the activity scenes a host may open by class name.
 #include <memory>
 
+#include "app/ActivityScenes.h"
 #include "app/GameApplication.h"
 #include "engine/jni_helper.h"
 #include "engine/log.h"
+#include "scenes/design/PlayArea.h"
+#include "scenes/editor/PlayArea1.h"
+#include "scenes/fishspa/hand_fish.h"
+#include "scenes/injury/Hand_Injured.h"
+#include "scenes/manicure/ManiCure.h"
+#include "scenes/ornaments/HandOrnaments.h"
+#include "scenes/spa/SpaView2.h"
 
 namespace {
 
@@ -23,4 +31,14 @@ extern "C" void engine_app_init(JNIEnv*) {
   // A host that starts the game again in one process gets a fresh application.
   applicationHolder().reset();
   applicationHolder() = std::make_unique<GameApplication>();
+}
+
+std::span<const ActivityScene> activityScenes() {
+  static constexpr ActivityScene kScenes[] = {
+      {"Hand_Injured", &Hand_Injured::scene},   {"hand_fish", &hand_fish::scene},
+      {"ManiCure", &ManiCure::createScene},     {"SpaView2", &SpaView2::createScene},
+      {"PlayArea", &PlayArea::scene},           {"HandOrnaments", &HandOrnaments::createScene},
+      {"PlayArea1", &PlayArea1::scene},
+  };
+  return kScenes;
 }

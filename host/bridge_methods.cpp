@@ -43,27 +43,40 @@ std::vector<int> numbers(const Args& args) {
 }  // namespace
 
 void registerBridgeMethods() {
-  registerJavaMethod("getMorePath", [](const Args& a) { AndroidJNI::getMorePath(arg(a, 0)); });
-  registerJavaMethod("isMoreAppShowFromService",
-                     [](const Args& a) { AndroidJNI::isMoreAppShowFromService(flag(a)); });
-  registerJavaMethod("isshowFullAdAtLevelScreenFromService", [](const Args& a) {
-    AndroidJNI::isshowFullAdAtLevelScreenFromService(flag(a));
-  });
-  registerJavaMethod("PauseView", [](const Args&) { AndroidJNI::PauseView(); });
-  registerJavaMethod("ResumeView", [](const Args&) { AndroidJNI::ResumeView(); });
-  registerJavaMethod("FullAdClosedCallback",
-                     [](const Args& a) { AndroidJNI::FullAdClosedCallback(flag(a)); });
-  registerJavaMethod("getMoreAppImgPath", [](const Args& a) {
-    auto [paths, urls] = twoArrays(a);
-    AndroidJNI::getMoreAppImgPath(paths, urls);
-  });
-  registerJavaMethod("getMoreAppBtnImgPath", [](const Args& a) {
-    auto [paths, urls] = twoArrays(a);
-    AndroidJNI::getMoreAppBtnImgPath(paths, urls);
-  });
-  registerJavaMethod("getMoreAppExtras",
-                     [](const Args& a) { AndroidJNI::getMoreAppExtras(numbers(a)); });
-  registerJavaMethod("ScaleMyView", [](const Args& a) { AndroidJNI::ScaleMyView(arg(a, 0)); });
+  using T = JavaType;
+  registerJavaMethod(
+      "getMorePath", [](const Args& a) { AndroidJNI::getMorePath(arg(a, 0)); }, {{T::kString}});
+  registerJavaMethod(
+      "isMoreAppShowFromService", [](const Args& a) { AndroidJNI::isMoreAppShowFromService(flag(a)); },
+      {{T::kBoolean}});
+  registerJavaMethod(
+      "isshowFullAdAtLevelScreenFromService",
+      [](const Args& a) { AndroidJNI::isshowFullAdAtLevelScreenFromService(flag(a)); },
+      {{T::kBoolean}});
+  registerJavaMethod("PauseView", [](const Args&) { AndroidJNI::PauseView(); }, JavaParameters{});
+  registerJavaMethod("ResumeView", [](const Args&) { AndroidJNI::ResumeView(); }, JavaParameters{});
+  registerJavaMethod(
+      "FullAdClosedCallback", [](const Args& a) { AndroidJNI::FullAdClosedCallback(flag(a)); },
+      {{T::kBoolean}});
+  registerJavaMethod(
+      "getMoreAppImgPath",
+      [](const Args& a) {
+        auto [paths, urls] = twoArrays(a);
+        AndroidJNI::getMoreAppImgPath(paths, urls);
+      },
+      {{T::kStringArray, T::kStringArray}});
+  registerJavaMethod(
+      "getMoreAppBtnImgPath",
+      [](const Args& a) {
+        auto [paths, urls] = twoArrays(a);
+        AndroidJNI::getMoreAppBtnImgPath(paths, urls);
+      },
+      {{T::kStringArray, T::kStringArray}});
+  registerJavaMethod(
+      "getMoreAppExtras", [](const Args& a) { AndroidJNI::getMoreAppExtras(numbers(a)); },
+      {{T::kIntArray}});
+  registerJavaMethod(
+      "ScaleMyView", [](const Args& a) { AndroidJNI::ScaleMyView(arg(a, 0)); }, {{T::kString}});
 }
 
 }  // namespace host

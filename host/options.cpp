@@ -25,6 +25,10 @@ bool parseOptions(const std::vector<std::string>& args, Options& options, std::s
       options.help = true;
       continue;
     }
+    if (arg == "--stats") {
+      options.stats = true;
+      continue;
+    }
     static const char* const kWithValue[] = {"--script", "--writable", "--resources",
                                              "--size",   "--seed",     "--shots"};
     bool known = false;
@@ -73,12 +77,15 @@ std::string usage() {
          "  --size WxH        the surface in pixels (default 768x1024)\n"
          "  --seed N          seed of the random source\n"
          "  --shots DIR       where relative screenshot names are written (created if missing)\n"
+         "  --stats           at the end, per scene: frames, CPU time of update and drawing,\n"
+         "                    heap allocations a frame\n"
          "  --help            this text\n"
          "Script commands, one a line ('#' starts a comment line; coordinates in design points,\n"
          "origin bottom left):\n"
-         "  wait S | frames N | tap X Y | drag X1 Y1 X2 Y2 S | down I X Y | move I X Y |\n"
-         "  up I X Y | back | pause | resume | java METHOD ARG... | set KEY TYPE VALUE |\n"
-         "  settings | tree | shot FILE | quit\n";
+         "  wait S | frames N | tap X Y | drag X1 Y1 X2 Y2 S | path S X1 Y1 X2 Y2... |\n"
+         "  hold S X1 Y1... | lift | down I X Y | move I X Y | up I X Y | back | pause |\n"
+         "  resume | java METHOD ARG... | set KEY TYPE VALUE | settings | tree | shot FILE |\n"
+         "  open CLASS | picture FILE RESOURCE | picture FILE W H [RRGGBB[AA]] | quit\n";
 }
 
 std::string tourScriptPath() { return HC_TOUR_SCRIPT; }

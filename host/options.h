@@ -20,6 +20,8 @@ struct Options {
   std::optional<uint32_t> seed;
   // Where relative screenshot names go; created if missing. Empty: the working folder.
   std::string shotsDir;
+  // Prints frame statistics per scene at the end.
+  bool stats = false;
   bool help = false;
 };
 

@@ -9,6 +9,9 @@
 
 #include "engine/game_clock.h"
 #include "engine/node.h"
+#include "engine/particle_system.h"
+#include "engine/sprite.h"
+#include "engine/texture.h"
 
 namespace host {
 namespace {
@@ -45,6 +48,17 @@ std::string stripNamespaces(std::string name) {
     out += name[i];
   }
   return out;
+}
+
+// The file a sprite's or particle system's texture was loaded from; empty for others and for
+// textures made in memory.
+std::string pictureName(const engine::Node& node) {
+  const engine::Texture2D* texture = nullptr;
+  if (auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) texture = sprite->getTexture();
+  if (auto* particles = dynamic_cast<const engine::ParticleSystem*>(&node)) {
+    texture = particles->getTexture();
+  }
+  return texture ? texture->getPath() : std::string();
 }
 
 void appendTree(const engine::Node& node, int depth, std::string& out) {
@@ -97,6 +111,12 @@ std::string describeNode(const engine::Node& node) {
   out += " z=" + std::to_string(node.getLocalZOrder());
   if (node.getScaleX() != 1.0f || node.getScaleY() != 1.0f) {
     out += format(" scale=(%g,%g)", node.getScaleX(), node.getScaleY());
+  }
+  if (node.getRotation() != 0.0f) out += format(" rotation=%g", node.getRotation(), 0);
+  const std::string picture = pictureName(node);
+  if (!picture.empty()) {
+    out += picture.find(' ') == std::string::npos ? " picture=" + picture
+                                                 : " picture=\"" + picture + "\"";
   }
   if (!node.isVisible()) out += " hidden";
   if (node.getOpacity() != 255) out += " opacity=" + std::to_string(node.getOpacity());

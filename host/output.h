@@ -22,8 +22,9 @@ std::string logDetails(engine::LogLevel level, std::string_view message);
 
 // The class name of a node without namespaces ("HostDemo", "Scene").
 std::string className(const engine::Node& node);
-// One node: class name, then tag, name, position, z, and scale, visibility and opacity when
-// they differ from the defaults.
+// One node: class name, then tag, name, position, z, and scale, rotation, visibility and
+// opacity when they differ from the defaults, and the picture a sprite or particle system
+// shows (its texture's file name).
 std::string describeNode(const engine::Node& node);
 // The node and everything under it, one line each, two blanks of indent per depth, in the
 // order the children are held.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace host {
@@ -59,17 +60,44 @@ class Cursor {
   std::size_t pos_ = 0;
 };
 
+enum class NumberError { kNone, kNotANumber, kNotFinite, kOutOfRange };
+
+template <class T>
+NumberError readNumber(std::string_view text, T& out) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty()) return NumberError::kNotANumber;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  if (ec == std::errc::result_out_of_range && end == text.data() + text.size()) {
+    return NumberError::kOutOfRange;
+  }
+  if (ec != std::errc() || end != text.data() + text.size()) return NumberError::kNotANumber;
+  if constexpr (std::is_floating_point_v<T>) {
+    if (!std::isfinite(out)) return NumberError::kNotFinite;
+  }
+  return NumberError::kNone;
+}
+
 template <class T>
 bool parseNumber(std::string_view text, T& out) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty()) return false;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  if (ec != std::errc() || end != text.data() + text.size()) return false;
-  if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
-  return true;
+  return readNumber(text, out) == NumberError::kNone;
 }
 
 std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+std::string numberProblem(NumberError error, const std::string& token, const char* what) {
+  switch (error) {
+    case NumberError::kNotFinite: return quoted(token) + " is not a finite number";
+    case NumberError::kOutOfRange: return quoted(token) + " is out of range";
+    default: return quoted(token) + " is not a " + what;
+  }
+}
+
+std::string dayLimit(const char* what, double seconds) {
+  char text[160];
+  std::snprintf(text, sizeof text, "%s of %g s is beyond a day of game time (%g s)", what,
+                seconds, kMaxScriptSeconds);
+  return text;
+}
 
 struct Args {
   std::vector<std::string> tokens;
@@ -83,17 +111,24 @@ struct Args {
     return false;
   }
   bool number(std::size_t i, float& out) {
-    if (parseNumber(tokens[i], out)) return true;
-    error = quoted(tokens[i]) + " is not a number";
+    NumberError problem = readNumber(tokens[i], out);
+    if (problem == NumberError::kNone) return true;
+    error = numberProblem(problem, tokens[i], "number");
     return false;
   }
-  bool seconds(std::size_t i, double& out) {
-    if (!parseNumber(tokens[i], out)) {
-      error = quoted(tokens[i]) + " is not a number of seconds";
+  // A time in seconds, from 0 to a day; `what` names it in the message ("wait", "drag time").
+  bool seconds(std::size_t i, double& out, const char* what) {
+    NumberError problem = readNumber(tokens[i], out);
+    if (problem != NumberError::kNone) {
+      error = numberProblem(problem, tokens[i], "number of seconds");
       return false;
     }
     if (out < 0) {
       error = "seconds must not be negative, got " + tokens[i];
+      return false;
+    }
+    if (out > kMaxScriptSeconds) {
+      error = dayLimit(what, out);
       return false;
     }
     return true;
@@ -102,6 +137,15 @@ struct Args {
     if (parseNumber(tokens[i], out) && out >= 0) return true;
     error = std::string(what) + " must be a whole number >= 0, got " + quoted(tokens[i]);
     return false;
+  }
+  bool frameCount(std::size_t i, int& out) {
+    long long value = 0;
+    if (parseNumber(tokens[i], value) && value > kMaxScriptFrames) {
+      error = "frames " + tokens[i] + " is beyond a day of game time (" +
+              std::to_string(kMaxScriptFrames) + " frames)";
+      return false;
+    }
+    return count(i, out, "the frame count");
   }
   bool point(std::size_t i, engine::Vec2& out) { return number(i, out.x) && number(i + 1, out.y); }
 };
@@ -131,6 +175,69 @@ bool parseSetValue(std::string_view type, std::string_view text, engine::Value& 
   }
   if (!ok) error = "set: " + quoted(text) + " is not a valid " + std::string(type);
   return ok;
+}
+
+// SECONDS X1 Y1 [X2 Y2 ...]: the time of each segment, then the points.
+bool pathArgs(const std::string& name, Args& args, Command& command) {
+  const std::size_t n = args.tokens.size();
+  if (n < 3 || n % 2 == 0) {
+    args.error = name + " takes SECONDS X1 Y1 [X2 Y2 ...] (a time per segment, then points), got " +
+                 std::to_string(n) + (n == 1 ? " argument" : " arguments");
+    return false;
+  }
+  if (!args.seconds(0, command.seconds, "a segment time")) return false;
+  for (std::size_t i = 1; i < n; i += 2) {
+    engine::Vec2 p;
+    if (!args.point(i, p)) return false;
+    command.points.push_back(p);
+  }
+  // The first point is where the finger goes down unless one is held; count segments as if
+  // none were, the longer case.
+  const double total = command.seconds * static_cast<double>(command.points.size());
+  if (total > kMaxScriptSeconds) {
+    args.error = dayLimit("a path", total);
+    return false;
+  }
+  return true;
+}
+
+bool parseColour(std::string_view text, Rgba& colour) {
+  if (!text.empty() && text.front() == '#') text.remove_prefix(1);
+  if (text.size() != 6 && text.size() != 8) return false;
+  uint32_t value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+  if (ec != std::errc() || end != text.data() + text.size()) return false;
+  if (text.size() == 6) value = value << 8 | 0xff;
+  colour = {static_cast<uint8_t>(value >> 24), static_cast<uint8_t>(value >> 16),
+            static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)};
+  return true;
+}
+
+// FILE RESOURCE (a copy) or FILE WIDTH HEIGHT [RRGGBB[AA]] (a flat picture).
+bool pictureArgs(Args& args, Command& command) {
+  const std::size_t n = args.tokens.size();
+  if (n < 2 || n > 4) {
+    args.error = "picture takes FILE RESOURCE or FILE WIDTH HEIGHT [RRGGBB[AA]], got " +
+                 std::to_string(n) + (n == 1 ? " argument" : " arguments");
+    return false;
+  }
+  command.name = args.tokens[0];
+  if (n == 2) {
+    command.args = {args.tokens[1]};
+    return true;
+  }
+  if (!args.count(1, command.width, "the width") || !args.count(2, command.height, "the height")) {
+    return false;
+  }
+  if (command.width == 0 || command.height == 0) {
+    args.error = "picture: the size must not be 0";
+    return false;
+  }
+  if (n == 4 && !parseColour(args.tokens[3], command.colour)) {
+    args.error = "picture: " + quoted(args.tokens[3]) + " is not a colour (RRGGBB or RRGGBBAA)";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -172,17 +279,20 @@ ParsedLine parseLine(std::string_view line) {
   bool ok = true;
   if (name == "wait") {
     command.kind = CommandKind::kWait;
-    ok = args.expect(name, 1, "seconds") && args.seconds(0, command.seconds);
+    ok = args.expect(name, 1, "seconds") && args.seconds(0, command.seconds, "a wait");
   } else if (name == "frames") {
     command.kind = CommandKind::kFrames;
-    ok = args.expect(name, 1, "count") && args.count(0, command.frames, "the frame count");
+    ok = args.expect(name, 1, "count") && args.frameCount(0, command.frames);
   } else if (name == "tap") {
     command.kind = CommandKind::kTap;
     ok = args.expect(name, 2, "X Y") && args.point(0, command.from);
   } else if (name == "drag") {
     command.kind = CommandKind::kDrag;
     ok = args.expect(name, 5, "X1 Y1 X2 Y2 SECONDS") && args.point(0, command.from) &&
-         args.point(2, command.to) && args.seconds(4, command.seconds);
+         args.point(2, command.to) && args.seconds(4, command.seconds, "a drag time");
+  } else if (name == "path" || name == "hold") {
+    command.kind = name == "path" ? CommandKind::kPath : CommandKind::kHold;
+    ok = pathArgs(name, args, command);
   } else if (name == "down" || name == "move" || name == "up") {
     command.kind = name == "down"   ? CommandKind::kDown
                    : name == "move" ? CommandKind::kMove
@@ -190,12 +300,13 @@ ParsedLine parseLine(std::string_view line) {
     ok = args.expect(name, 3, "FINGER X Y") && args.count(0, command.finger, "the finger") &&
          args.point(1, command.from);
   } else if (name == "back" || name == "pause" || name == "resume" || name == "settings" ||
-             name == "tree" || name == "quit") {
+             name == "tree" || name == "lift" || name == "quit") {
     command.kind = name == "back"       ? CommandKind::kBack
                    : name == "pause"    ? CommandKind::kPause
                    : name == "resume"   ? CommandKind::kResume
                    : name == "settings" ? CommandKind::kSettings
                    : name == "tree"     ? CommandKind::kTree
+                   : name == "lift"     ? CommandKind::kLift
                                         : CommandKind::kQuit;
     ok = args.expect(name, 0, "");
   } else if (name == "java") {
@@ -207,6 +318,13 @@ ParsedLine parseLine(std::string_view line) {
     command.kind = CommandKind::kShot;
     ok = args.expect(name, 1, "FILE");
     if (ok) command.name = args.tokens.front();
+  } else if (name == "open") {
+    command.kind = CommandKind::kOpen;
+    ok = args.expect(name, 1, "CLASS");
+    if (ok) command.name = args.tokens.front();
+  } else if (name == "picture") {
+    command.kind = CommandKind::kPicture;
+    ok = pictureArgs(args, command);
   } else {
     return fail("unknown command " + quoted(name));
   }

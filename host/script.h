@@ -3,6 +3,7 @@
 // left, y up, design units). Tokens are separated by blanks; a token in double quotes may
 // hold blanks (\" and \\ escape inside). A line whose first non-blank character is '#' is a
 // comment.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ enum class CommandKind {
   kFrames,    // frames
   kTap,       // from
   kDrag,      // from, to, seconds
+  kPath,      // seconds (a segment), points
+  kHold,      // seconds (a segment), points
+  kLift,
   kDown,      // finger, from
   kMove,      // finger, from
   kUp,        // finger, from
@@ -29,7 +33,17 @@ enum class CommandKind {
   kSettings,
   kTree,
   kShot,      // name (the file)
+  kOpen,      // name (the class)
+  kPicture,   // name (the file), args (a resource), or width, height and colour
   kQuit,
+};
+
+// Longer waits, drags and paths are refused: a script running for days is a typing error.
+inline constexpr double kMaxScriptSeconds = 24 * 60 * 60;
+inline constexpr int kMaxScriptFrames = static_cast<int>(kMaxScriptSeconds) * 60;
+
+struct Rgba {
+  uint8_t r = 128, g = 128, b = 128, a = 255;
 };
 
 struct Command {
@@ -39,6 +53,10 @@ struct Command {
   int finger = 0;
   engine::Vec2 from;
   engine::Vec2 to;
+  std::vector<engine::Vec2> points;
+  int width = 0;
+  int height = 0;
+  Rgba colour;
   std::string name;
   std::vector<std::string> args;
   engine::Value value;

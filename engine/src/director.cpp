@@ -58,6 +58,7 @@ struct Director::State {
   RefPtr<Scene> running;
   RefPtr<Scene> next;  // entered at the next frame step
   SceneChangeHook hook;
+  FramePhaseObserver phaseObserver;
 
   // Both are read and written by the platform's threads too (pause and resume calls, the
   // question whether a scene runs yet).
@@ -304,12 +305,23 @@ void Director::mainLoop(float dt) {
   gameclock::advance(dt);
   state_->deltaTime = dt;
   ++state_->totalFrames;
+  notifyPhase(FramePhase::kUpdate);
   // Each step re-reads the state: callbacks may have changed it.
   if (state_->view) state_->view->processQueuedInput();
   if (!state_->paused) state_->scheduler->update(dt);
   applySceneChange();
+  notifyPhase(FramePhase::kDraw);
   drawFrame();
   releasepool::drain();
+  notifyPhase(FramePhase::kEnd);
+}
+
+void Director::notifyPhase(FramePhase phase) {
+  if (state_->phaseObserver) state_->phaseObserver(phase);
+}
+
+void Director::setFramePhaseObserver(FramePhaseObserver observer) {
+  state_->phaseObserver = std::move(observer);
 }
 
 void Director::drawFrame() {
@@ -322,8 +334,10 @@ void Director::drawFrame() {
     r->beginFrame(Color4F(0, 0, 0, 1));
     if (s.running) s.running->visit(r, AffineTransform::IDENTITY, true);
     r->render();
+    r->endFrame();
   } else if (renderer_ && renderer_->hasQueuedWork()) {
     renderer_->render();
+    renderer_->endFrame();
   }
 }
 

@@ -50,7 +50,8 @@ bool isRegularFile(const std::string& path) {
 template <class Buffer>
 Buffer readWhole(const std::string& path) {
   Buffer out;
-  if (path.empty()) return out;
+  // A folder opens as a stream but throws on the first read.
+  if (path.empty() || !isRegularFile(path)) return out;
   std::ifstream in(path, std::ios::binary);
   if (!in) return out;
   out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

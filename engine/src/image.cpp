@@ -107,6 +107,9 @@ uint8_t unpremultiply(uint8_t c, uint8_t a) {
 }  // namespace
 
 bool Image::initWithImageFile(const std::string& path) {
+  std::error_code ec;
+  // A folder opens as a stream but throws on the first read.
+  if (!std::filesystem::is_regular_file(path, ec)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -369,6 +369,19 @@ void Renderer::State::execute() {
   gl::checkError("Renderer::render");
 }
 
+GLLimits queryGLLimits() {
+  GLLimits limits;
+  if (!gl::ensureContext()) return limits;
+  GLint texture = 0;
+  GLint viewport[2] = {0, 0};
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+  limits.maxTextureSize = texture;
+  limits.maxViewportWidth = viewport[0];
+  limits.maxViewportHeight = viewport[1];
+  return limits;
+}
+
 Renderer::Renderer() : s_(std::make_unique<State>()) {}
 Renderer::~Renderer() = default;
 
@@ -491,6 +504,10 @@ void Renderer::render() {
     s.rendering = false;
   }
   s.executing->reset();
+}
+
+void Renderer::endFrame() {
+  if (gl::ensureContext()) glFlush();
 }
 
 bool Renderer::hasQueuedWork() const {

@@ -160,13 +160,16 @@ void SettingsStore::load() {
   std::error_code ec;
   if (!std::filesystem::exists(path_, ec)) return;
   std::string problem;
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) {
+  std::ifstream in;
+  // A folder opens as a stream but throws on the first read.
+  if (!std::filesystem::is_regular_file(path_, ec)) {
+    problem = "not a file";
+  } else if (in.open(path_, std::ios::binary); !in) {
     problem = "cannot be read";
   } else {
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    problem = in.bad() ? "cannot be read" : parseDocument(text, values_);
     in.close();
-    problem = parseDocument(text, values_);
   }
   if (problem.empty()) return;
 

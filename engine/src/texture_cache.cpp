@@ -1,11 +1,16 @@
 #include "engine/texture_cache.h"
 
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
 #include <vector>
 
 #include "engine/file_utils.h"
 #include "engine/image.h"
 #include "engine/log.h"
 #include "engine/texture.h"
+#include "placeholder_picture.h"
 
 namespace engine {
 namespace {
@@ -13,16 +18,6 @@ namespace {
 TextureCache*& instance() {
   static TextureCache* cache = nullptr;
   return cache;
-}
-
-// FNV-1a: stable across runs and platforms, so a missing picture keeps its colour.
-uint32_t hashName(const std::string& name) {
-  uint32_t h = 2166136261u;
-  for (unsigned char c : name) {
-    h ^= c;
-    h *= 16777619u;
-  }
-  return h;
 }
 
 }  // namespace
@@ -65,15 +60,7 @@ Texture2D* TextureCache::makePlaceholder(const std::string& name) {
     w = it->second.first;
     h = it->second.second;
   }
-  uint32_t hash = hashName(name);
-  const uint8_t r = hash & 0xff, g = (hash >> 8) & 0xff, b = (hash >> 16) & 0xff;
-  std::vector<uint8_t> pixels(std::size_t(w) * h * 4);
-  for (std::size_t i = 0; i < pixels.size(); i += 4) {
-    pixels[i] = r;
-    pixels[i + 1] = g;
-    pixels[i + 2] = b;
-    pixels[i + 3] = 255;
-  }
+  std::vector<uint8_t> pixels = placeholder::draw(name, w, h);
   auto texture = adopt(new Texture2D());
   // Without a GL context the texture keeps its size and still stands in for the picture.
   texture->initWithData(pixels.data(), w, h);
@@ -134,6 +121,52 @@ void TextureCache::removeAllTextures() { textures_.clear(); }
 void TextureCache::setPlaceholderSize(const std::string& name, int w, int h) {
   if (w <= 0 || h <= 0) return;
   placeholderSizes_[name] = {w, h};
+}
+
+bool TextureCache::loadPlaceholderSizes(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) {
+    logError("TextureCache: cannot read the placeholder sizes in %s", path.c_str());
+    return false;
+  }
+  std::map<std::string, int> firstLine;
+  std::string text;
+  for (int number = 1; std::getline(in, text); ++number) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+    std::size_t start = text.find_first_not_of(" \t");
+    if (start == std::string::npos || text[start] == '#') continue;
+    auto bad = [&](const char* why) {
+      logWarning("TextureCache: %s:%d: %s: \"%s\"", path.c_str(), number, why, text.c_str());
+    };
+    const char* p = text.c_str() + start;
+    char* end = nullptr;
+    long sides[2] = {0, 0};
+    bool numbers = true;
+    for (long& side : sides) {
+      errno = 0;
+      side = std::strtol(p, &end, 10);
+      if (end == p || errno != 0 || (*end != ' ' && *end != '\t')) numbers = false;
+      if (!numbers) break;
+      p = end;
+      while (*p == ' ' || *p == '\t') ++p;
+    }
+    if (!numbers || *p == '\0') {
+      bad("expected WIDTH HEIGHT NAME");
+      continue;
+    }
+    if (sides[0] < 1 || sides[1] < 1 || sides[0] > kLargestPlaceholderSide || sides[1] > kLargestPlaceholderSide) {
+      bad("each side must be 1 to 4096 pixels");
+      continue;
+    }
+    std::string name(p);
+    if (auto [it, fresh] = firstLine.emplace(name, number); !fresh) {
+      logWarning("TextureCache: %s:%d: \"%s\" is already listed on line %d; the first size holds",
+                 path.c_str(), number, name.c_str(), it->second);
+      continue;
+    }
+    placeholderSizes_[name] = {int(sides[0]), int(sides[1])};
+  }
+  return true;
 }
 
 void TextureCache::clearPlaceholderSizes() { placeholderSizes_.clear(); }

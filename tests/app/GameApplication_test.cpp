@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <climits>
+
 #include "app/Main_Screen.h"
 #include "app/SplashScreen.h"
 #include "app_fixture.h"
@@ -61,6 +64,25 @@ TEST_F(GameApplicationTest, LaunchAfterAProcessThatRegisteredOneAtlas) {
   // The names themselves stay.
   EXPECT_EQ(store()->getStringForKey("1000"), "Hand_L.atlas");
 }
+
+// A damaged or hostile store: the walk covers only the names a launch can have written,
+// one per cache slot, 1000 to 1199.
+class FlagResetBound : public GameApplicationTest, public testing::WithParamInterface<int> {};
+
+TEST_P(FlagResetBound, StopsAtTheLastCacheSlot) {
+  const int stored = GetParam();
+  for (int k : {1000, 1198, 1199, 1200}) store()->setStringForKey(std::to_string(k), "atlas" + std::to_string(k));
+  store()->setIntegerForKey("SpineResetData", stored);
+  launch();
+  for (int k : {1000, 1198, 1199, 1200}) {
+    const bool cleared = !store()->getBoolForKey("SpineDataFlag_atlas" + std::to_string(k), true);
+    EXPECT_EQ(cleared, k <= std::min(stored, 1199)) << k;
+  }
+  EXPECT_EQ(store()->getIntegerForKey("SpineResetData"), 1000);
+  EXPECT_NE(director()->getRunningScene(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, FlagResetBound, testing::Values(1000, 1198, 1199, 1200, INT_MAX));
 
 struct LanguageCase {
   const char* name;

@@ -385,6 +385,31 @@ class RecordingApp : public Application {
   bool launches_;
 };
 
+// A host measures the update and the drawing apart; the release pool is empty by the end.
+TEST_F(DirectorTest, PhaseObserverSeesUpdateThenDrawingThenTheEnd) {
+  std::vector<std::string> seen;
+  std::size_t liveAtStart = Ref::liveCount();
+  int target = 0;
+  director()->getScheduler()->scheduleUpdate(
+      [&](float) {
+        seen.push_back("update");
+        Node::create();  // autoreleased: gone once the pool drains
+      },
+      &target, 0, false);
+  director()->setFramePhaseObserver([&](FramePhase phase) {
+    const char* names[] = {"kUpdate", "kDraw", "kEnd"};
+    seen.push_back(std::string(names[static_cast<int>(phase)]) + " " +
+                   std::to_string(Ref::liveCount() - liveAtStart));
+  });
+  world.frames(1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"kUpdate 0", "update", "kDraw 1", "kEnd 0"}));
+  director()->setFramePhaseObserver({});
+  seen.clear();
+  world.frames(1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"update"}));
+  director()->getScheduler()->unscheduleUpdate(&target);
+}
+
 TEST(ApplicationTest, RunSetsContextAttributesThenLaunches) {
   GLContextAttrs odd;
   odd.depthBits = 0;

@@ -65,6 +65,17 @@ TEST_F(RendererTest, RejectsBadTargetSizes) {
   EXPECT_EQ(RenderTarget::create(4, -1), nullptr);
 }
 
+// A render target as big as the limit says is made; one pixel more is refused.
+TEST_F(RendererTest, LimitsAreTheOnesTheContextEnforces) {
+  GLLimits limits = queryGLLimits();
+  ASSERT_GT(limits.maxTextureSize, 0);
+  EXPECT_GT(limits.maxViewportWidth, 0);
+  EXPECT_GT(limits.maxViewportHeight, 0);
+  RefPtr<Texture2D> texture = adopt(new Texture2D());
+  EXPECT_FALSE(texture->initEmpty(limits.maxTextureSize + 1, 1));
+  EXPECT_TRUE(texture->initEmpty(limits.maxTextureSize, 1));
+}
+
 TEST_F(RendererTest, NullTextureDrawsVertexColour) {
   renderInto(target, {quad(0, 0, 8, 8, {10, 20, 30, 255})});
   EXPECT_TRUE(near(read(target, 4, 4), {10, 20, 30, 255}));

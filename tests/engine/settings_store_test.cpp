@@ -251,6 +251,22 @@ TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndLoggedOnce) {
   }
 }
 
+// A folder where the file should be (a broken restore): read as a damaged file.
+TEST_F(SettingsStoreTest, FolderInPlaceOfTheFileIsMovedAside) {
+  fs::create_directories(path());
+  writeText(path() + "/inside.txt", "kept");
+  SettingsStore* s = nullptr;
+  ASSERT_NO_THROW(s = reload());
+  EXPECT_TRUE(s->entries().empty());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("not a file"), std::string::npos) << errors[0];
+  EXPECT_EQ(readText(path() + ".damaged/inside.txt"), "kept");
+
+  s->setIntegerForKey("LanguageID", 2);
+  ASSERT_TRUE(s->flush());
+  EXPECT_EQ(reload()->getIntegerForKey("LanguageID"), 2);
+}
+
 TEST_F(SettingsStoreTest, SecondDamagedFileGetsANumberedName) {
   writeText(path(), "first damage");
   reload();

@@ -105,19 +105,97 @@ TEST_F(TextureCacheTest, MissingPictureGivesPlaceholderAndOneWarning) {
   EXPECT_EQ(warnings.size(), 3u);
 }
 
-TEST_F(TextureCacheTest, PlaceholderIsFlatOpaqueColourOfItsName) {
-  Texture2D* a = cache->addImage("one.png");
-  Texture2D* b = cache->addImage("two.png");
-  Image* image = gltest::drawTexture(renderer, a, 8, 8);
-  Color4B c = pixelAt(image, 0, 0);
-  EXPECT_EQ(c.a, 255);
-  EXPECT_TRUE(near(pixelAt(image, 7, 7), c, 0));
-  EXPECT_TRUE(near(pixelAt(image, 3, 5), c, 0));
-  EXPECT_FALSE(near(colourOf(b), c, 0));
+// Pixels of the texture drawn at its own size, so each texel is one pixel.
+Image* natural(Renderer& renderer, Texture2D* t) {
+  return gltest::drawTexture(renderer, t, t->getPixelsWide(), t->getPixelsHigh());
+}
+
+TEST_F(TextureCacheTest, PlaceholderHasTheColourOfItsName) {
+  Color4B one = pixelAt(natural(renderer, cache->addImage("one.png")), 2, 2);
+  Color4B two = pixelAt(natural(renderer, cache->addImage("two.png")), 2, 2);
+  EXPECT_EQ(one.a, 255);
+  EXPECT_FALSE(near(one, two, 0));
 
   // The same name gives the same colour in a fresh cache.
   TextureCache::destroyInstance();
-  EXPECT_TRUE(near(colourOf(TextureCache::getInstance()->addImage("one.png")), c, 0));
+  EXPECT_TRUE(near(pixelAt(natural(renderer, TextureCache::getInstance()->addImage("one.png")), 2, 2), one, 0));
+}
+
+TEST_F(TextureCacheTest, PlaceholderShowsItsNameAtAnySize) {
+  struct Case {
+    const char* name;
+    int w, h;
+  };
+  const Case cases[] = {
+      {"Main_bg.png", 768, 1024},
+      {"setting_sound_on.png", 100, 100},
+      {"Level_screen_thumb_2.png", 40, 40},
+      {"pictures/Setting_home.png", 200, 30},
+      {"a b.png", 64, 64},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    cache->setPlaceholderSize(c.name, c.w, c.h);
+    Image* image = natural(renderer, cache->addImage(c.name));
+    ASSERT_EQ(image->getWidth(), c.w);
+    const Color4B fill = pixelAt(image, 2, 2);
+    // A frame a shade darker shows where the picture ends.
+    const Color4B frame = pixelAt(image, 0, 0);
+    EXPECT_LT(frame.r + frame.g + frame.b, fill.r + fill.g + fill.b);
+    EXPECT_TRUE(near(pixelAt(image, c.w - 1, c.h / 2), frame, 0));
+
+    // Text: pixels off the fill colour, left and right of the middle, in the middle rows.
+    int left = 0, right = 0, outside = 0;
+    for (int y = 1; y < c.h - 1; ++y) {
+      for (int x = 1; x < c.w - 1; ++x) {
+        if (near(pixelAt(image, x, y), fill, 0)) continue;
+        (x < c.w / 2 ? left : right)++;
+        if (y < c.h / 4 && c.h >= 1000) ++outside;
+      }
+    }
+    EXPECT_GT(left, c.w * c.h / 400);
+    EXPECT_GT(right, c.w * c.h / 400);
+    EXPECT_EQ(outside, 0);  // one line, centred: nothing in the top quarter of a tall picture
+  }
+}
+
+TEST_F(TextureCacheTest, PlaceholderSizesComeFromATable) {
+  const std::string table = (dir / "sizes.txt").string();
+  std::ofstream(table) << "# sizes\n"
+                          "\n"
+                          "768 1024 Main_bg.png\n"
+                          "   120 80 Title Wide.png  \r\n"
+                          "12x40 bad.png\n"
+                          "0 10 zero.png\n"
+                          "5000 10 huge.png\n"
+                          "30 40\n"
+                          "10 20 Main_bg.png\n"
+                          "-3 4 negative.png\n";
+  EXPECT_TRUE(cache->loadPlaceholderSizes(table));
+  struct Case {
+    const char* name;
+    Size size;
+  };
+  const Case cases[] = {{"Main_bg.png", Size(768, 1024)}, {"Title Wide.png", Size(120, 80)},
+                        {"unlisted.png", Size(64, 64)},   {"bad.png", Size(64, 64)},
+                        {"zero.png", Size(64, 64)},       {"huge.png", Size(64, 64)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(cache->addImage(c.name)->getContentSize(), c.size);
+  }
+  // One warning a bad line, with its number; then one a missing picture.
+  std::vector<std::string> lines(warnings.begin(), warnings.begin() + 6);
+  const char* expected[] = {":5:", ":6:", ":7:", ":8:", ":9: \"Main_bg.png\" is already listed on line 3", ":10:"};
+  for (int i = 0; i < 6; ++i) EXPECT_NE(lines[i].find(expected[i]), std::string::npos) << lines[i];
+
+  warnings.clear();
+  EXPECT_FALSE(cache->loadPlaceholderSizes((dir / "none.txt").string()));
+}
+
+TEST_F(TextureCacheTest, GameTableIsWellFormed) {
+  EXPECT_TRUE(cache->loadPlaceholderSizes(HC_SOURCE_DIR "/assets/placeholder_sizes.txt"));
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
+  EXPECT_EQ(cache->addImage("Main_bg.png")->getContentSize(), Size(768, 1024));
 }
 
 TEST_F(TextureCacheTest, UndecodableFileGivesPlaceholder) {

@@ -6,6 +6,8 @@
 
 #include "engine/director.h"
 #include "engine/scene.h"
+#include "engine/sprite.h"
+#include "engine/texture_cache.h"
 
 namespace host {
 namespace {
@@ -71,6 +73,24 @@ TEST(Output, TreeShowsEachNodeIndentedByDepth) {
             "    Node pos=(0.0,0.0) z=0 scale=(1,0.8)\n");
   engine::releasepool::drain();
   EXPECT_EQ(engine::Ref::liveCount(), liveBefore);
+}
+
+// A rotated node shows its angle; a sprite the file its texture came from (the placeholder
+// of a missing picture keeps the name), quoted when it holds a blank.
+TEST(Output, TreeShowsRotationAndTheSpritesPicture) {
+  engine::Node* root = engine::Node::create();
+  root->setRotation(-12.5f);
+  engine::Sprite* nail = engine::Sprite::create("Hand/nail one.png");
+  ASSERT_NE(nail, nullptr);
+  nail->setRotation(30);
+  root->addChild(nail);
+  root->addChild(engine::Sprite::create("Hand/hand.png"));
+  EXPECT_EQ(nodeTree(*root),
+            "Node pos=(0.0,0.0) z=0 rotation=-12.5\n"
+            "  Sprite pos=(0.0,0.0) z=0 rotation=30 picture=\"Hand/nail one.png\"\n"
+            "  Sprite pos=(0.0,0.0) z=0 picture=Hand/hand.png\n");
+  engine::releasepool::drain();
+  engine::TextureCache::destroyInstance();
 }
 
 }  // namespace

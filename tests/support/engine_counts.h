@@ -2,7 +2,9 @@
 // What the engine holds right now: live objects, schedules, running actions and looping
 // effects still playing. A scene test takes these before entering a scene and compares them
 // after leaving it, so a scene that leaks nodes, leaves a schedule or an action behind, or
-// keeps a loop playing is caught.
+// keeps a loop playing is caught. Caches of the engine (textures not in use are dropped here;
+// shader programs, fonts) stay for the process, so take the first counts after one visit has
+// warmed them.
 #include <cstddef>
 #include <ostream>
 #include <string>
@@ -13,6 +15,7 @@
 #include "engine/director.h"
 #include "engine/ref.h"
 #include "engine/scheduler.h"
+#include "engine/texture_cache.h"
 
 namespace testsupport {
 
@@ -24,6 +27,7 @@ struct EngineCounts {
 };
 
 inline EngineCounts engineCounts() {
+  engine::TextureCache::getInstance()->removeUnusedTextures();
   engine::Director* director = engine::Director::getInstance();
   return {engine::Ref::liveCount(), director->getScheduler()->getScheduledCount(),
           director->getActionManager()->getNumberOfRunningActions()};

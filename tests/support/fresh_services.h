@@ -12,7 +12,7 @@ namespace testsupport {
 
 // Saved files go to `writable`; packaged assets are looked up in `resources` only, as on the
 // device, so a saved file asked for by its bare name is not found by accident. The random
-// source is seeded 1.
+// source is seeded 1. Missing pictures take the sizes of the game's placeholder table.
 inline void freshServices(const std::string& writable, const std::string& resources) {
   engine::FileUtils::destroyInstance();
   engine::FileUtils::getInstance()->setWritablePath(writable);
@@ -20,6 +20,7 @@ inline void freshServices(const std::string& writable, const std::string& resour
   engine::SettingsStore::destroyInstance();
   engine::AudioEngine::destroyInstance();
   engine::TextureCache::destroyInstance();
+  engine::TextureCache::getInstance()->loadPlaceholderSizes(HC_SOURCE_DIR "/assets/placeholder_sizes.txt");
   engine::random::seed(1);
 }
 

@@ -18,6 +18,8 @@ class Scene;
 class Scheduler;
 
 enum class SceneChange { kPush, kReplace };
+// Where a frame step is: about to take input and run updates, about to draw, done.
+enum class FramePhase { kUpdate, kDraw, kEnd };
 
 class Director {
  public:
@@ -74,6 +76,10 @@ class Director {
   // still carried out.
   void setSceneDrawingEnabled(bool enabled);
   bool isSceneDrawingEnabled() const;
+  // Called at each phase of every frame step, on the GL thread; for a host that measures
+  // frames. An empty function removes it.
+  using FramePhaseObserver = std::function<void(FramePhase)>;
+  void setFramePhaseObserver(FramePhaseObserver observer);
   uint64_t getTotalFrames() const;
   float getDeltaTime() const;
 
@@ -90,6 +96,7 @@ class Director {
   void dropScene(Scene* scene);
   void endAllScenes();
   void drawFrame();
+  void notifyPhase(FramePhase phase);
   Renderer* ensureRenderer() const;
 
   struct State;

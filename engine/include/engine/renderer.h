@@ -80,6 +80,14 @@ class RenderTarget : public Ref {
   int height_ = 0;
 };
 
+// The largest sides the GL context takes, in pixels; 0 when there is no context.
+struct GLLimits {
+  int maxTextureSize = 0;
+  int maxViewportWidth = 0, maxViewportHeight = 0;
+};
+// Makes the context current first, as any GL use does.
+GLLimits queryGLLimits();
+
 class Renderer {
  public:
   Renderer();
@@ -116,6 +124,9 @@ class Renderer {
   // Executes and empties the whole queue, in queue order, then unbinds. Groups left open
   // stay open for the commands that follow, so it also serves as a flush mid-frame.
   void render();
+  // Ends a frame as a device's buffer swap does: hands the driver everything issued, so it
+  // can run and drop the frame's commands instead of piling them up.
+  void endFrame();
   // Whether anything waits in the queue (render-texture work, most often).
   bool hasQueuedWork() const;
   // Drops everything queued without drawing it, releasing what the commands held.

@@ -16,6 +16,8 @@ class Texture2D;
 class TextureCache {
  public:
   static constexpr int kDefaultPlaceholderSize = 64;
+  // The largest side a size table may give: the smallest texture limit GL ES 2 devices have.
+  static constexpr int kLargestPlaceholderSide = 4096;
 
   static TextureCache* getInstance();
   // Drops every texture and setting; the next getInstance starts fresh (tests).
@@ -37,6 +39,11 @@ class TextureCache {
 
   // Placeholder sizes by name; names not listed get kDefaultPlaceholderSize square.
   void setPlaceholderSize(const std::string& name, int w, int h);
+  // Reads a table of sizes, one "WIDTH HEIGHT NAME" a line (NAME is the rest of the line;
+  // blank lines and lines starting with '#' are skipped). A bad line, or a name listed a
+  // second time, is skipped with a warning that gives its line number. False when the file
+  // cannot be read.
+  bool loadPlaceholderSizes(const std::string& path);
   void clearPlaceholderSizes();
   bool isPlaceholder(const Texture2D* texture) const;
 
