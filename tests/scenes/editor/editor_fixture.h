@@ -1,11 +1,9 @@
 #pragma once
 // The nail art editor pushed over a stand-in studio scene on a fresh world, with the launch
-// values of the screen globals (so the layer is squeezed to 0.8), the editor's placeholder
-// sizes, and touches given in the editor's layer space.
+// values of the screen globals (so the layer is squeezed to 0.8), and touches given in the
+// editor's layer space.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,26 +24,6 @@
 
 namespace editorsupport {
 
-// The editor's section of the placeholder size table.
-inline void applyEditorSizes() {
-  std::ifstream file(std::string(HC_SOURCE_DIR) + "/assets/placeholder_sizes.txt");
-  std::string line;
-  bool inSection = false;
-  while (std::getline(file, line)) {
-    if (line.rfind("# ", 0) == 0) {
-      inSection = line == "# scenes/editor";
-      continue;
-    }
-    if (!inSection || line.empty()) continue;
-    std::istringstream in(line);
-    int w = 0, h = 0;
-    in >> w >> h;
-    std::string name;
-    std::getline(in >> std::ws, name);
-    engine::TextureCache::getInstance()->setPlaceholderSize(name, w, h);
-  }
-}
-
 class EditorTest : public ::testing::Test {
  protected:
   EditorTest() {
@@ -62,7 +40,6 @@ class EditorTest : public ::testing::Test {
     Hand_Select = fingureColorValue = 1;
     CurrentView = 1;
     isMultiLanguagePopupOpen = false;
-    applyEditorSizes();
     studio = engine::Scene::create();
     world.director()->runWithScene(studio);
     world.frames(1);
