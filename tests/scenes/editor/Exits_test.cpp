@@ -148,6 +148,13 @@ TEST_F(ExitsTest, ReplayRemovesTheDesignAndReplacesOnlyTheEditor) {
   EXPECT_EQ(editor->popupYesItem->getTag(), 555555);
   EXPECT_EQ(settings()->getIntegerForKey("nailPaint2", -1), 0);
   EXPECT_TRUE(engine::plist::readDictionary(dir.file("NailPaintData2.plist")).empty());
+  std::vector<std::string> deletions;
+  for (const std::string& call : world.traces("java"))
+    if (call.find("deleteFile") != std::string::npos) deletions.push_back(call);
+  EXPECT_EQ(deletions, (std::vector<std::string>{
+                           "AndroidJNI.deleteFile(\"Image_Save_Hand_2.png\")",
+                           "AndroidJNI.deleteFile(\"Image_PhotoSave_Hand2.png\")",
+                           "AndroidJNI.deleteFile(\"Image_PhotoSave_Sticker2.png\")"}));
   EXPECT_EQ(LeftNail, 1);
   EXPECT_EQ(RightNail, 1);
   engine::Scene* old = world.director()->getRunningScene();

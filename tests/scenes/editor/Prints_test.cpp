@@ -179,6 +179,20 @@ TEST_F(PrintsTest, TintTapsShareTheTwoSecondBusyMarker) {
   EXPECT_EQ(editor->printTintG, 102);
 }
 
+// A gem press and a tint tap share the marker on the background.
+TEST_F(PrintsTest, ATintTapWithinTwoSecondsOfAGemIsIgnored) {
+  openFlowerPrints();
+  choosePrint(1);
+  editor->DiamondAction(editor->diamondStripItem[0]);
+  ASSERT_EQ(editor->stickerTag, 5001);
+  world.advance(1.9);
+  tapNode(editor->tintStripItem[2]);
+  EXPECT_EQ(editor->printTintG, 255);
+  world.advance(0.2);
+  tapNode(editor->tintStripItem[2]);
+  EXPECT_EQ(editor->printTintG, 69);
+}
+
 // Nail prints 1..10 praise a change and skip a repeat; 11..14 are set again each time and
 // never praised.
 TEST_F(PrintsTest, NailPrintsPraiseOnlyAChange) {
