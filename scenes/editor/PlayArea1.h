@@ -280,7 +280,7 @@ class PlayArea1 : public engine::Layer {
     int count;
     int firstNumber;
   };
-  // Tabs 1001..1009; nullopt-like (view null) for any other number.
+  // Tabs 1001..1009; all null for any other number.
   StripParts strip(int tab);
 
   // Setting panel: 0 gear, 1 menu, 2 and 3 the sound buttons, 4 share, 5 replay.
