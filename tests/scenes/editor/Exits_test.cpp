@@ -93,6 +93,44 @@ TEST_F(ExitsTest, ApplyToAllFromFingerSevenFillsTheRightHand) {
   EXPECT_FALSE(exists("NailPaintData5.plist"));
 }
 
+// Done, then the same finger again: the paint comes back flat, the pieces one by one.
+TEST_F(ExitsTest, ReopeningTheFingerBringsTheDesignBack) {
+  openReady();
+  stroke({{380.5f, 600.5f}, {390.5f, 600.5f}});
+  openTab(1007);
+  tapNode(editor->diamondStripItem[4]);
+  const Vec2 placed = editor->getChildByTag(5000)->getPosition();
+  world.advance(2.1);
+  openTab(1004);
+  tapNode(editor->flowerPrintStripItem[6]);
+  world.advance(0.6);
+  tapNode(editor->tintStripItem[7]);
+  tapAt({390, 560});
+  tapNode(editor->doneItem);
+  ASSERT_EQ(scenes(), 1u);
+
+  IsPlayArea1 = 1;
+  openReady();
+  ASSERT_NE(editor->savedPaintSprite, nullptr);
+  auto* gem = static_cast<engine::Sprite*>(editor->getChildByTag(5000));
+  ASSERT_NE(gem, nullptr);
+  EXPECT_EQ(gem->getPosition(), placed);
+  EXPECT_FLOAT_EQ(gem->getScaleX(), 0.25f);
+  auto* print = static_cast<engine::Sprite*>(editor->getChildByTag(10000));
+  ASSERT_NE(print, nullptr);
+  EXPECT_EQ(print->getColor(), engine::Color3B(102, 153, 255));
+  EXPECT_EQ(editor->stickerTag, 5001);
+  EXPECT_EQ(editor->printTag, 10001);
+  EXPECT_EQ(editor->selectedTag, 5000);
+  // Saving again unchanged writes the same records.
+  const auto first = engine::plist::readDictionary(dir.file("NailPaintData2.plist"));
+  editor->saveDesign();
+  EXPECT_EQ(engine::plist::readDictionary(dir.file("NailPaintData2.plist")), first);
+  engine::Image paint;
+  ASSERT_TRUE(paint.initWithImageFile(dir.file("Image_Save_Hand_2.png")));
+  EXPECT_GT(alphaAt(&paint, 385, 600), 0);
+}
+
 TEST_F(ExitsTest, BackKeyClosesAPopupFirstThenSaves) {
   openReady();
   openApplyPopup();
