@@ -61,7 +61,8 @@ TEST_F(ApplyTest, OnlyFingerTwoDesignedGoesToFingerSeven) {
   // Real pixels: the copy shows the source's paint.
   EXPECT_THAT(pixel(loadImage("Image_PhotoSave_Hand7.png"), 383, 1024 - 590),
               testing::ElementsAre(200, 40, 40, 255));
-  EXPECT_THAT(pixel(loadImage("MyImage.png"), 150, 200), testing::ElementsAre(200, 40, 40, 255));
+  Image* cut = loadImage("MyImage.png");
+  EXPECT_THAT(pixel(cut, cut->getWidth() / 2, cut->getHeight() / 2), testing::ElementsAre(200, 40, 40, 255));
   // The source keeps its own.
   EXPECT_TRUE(allFiles(2));
   const auto effects = newEffects();

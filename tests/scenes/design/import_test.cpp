@@ -103,8 +103,9 @@ TEST_F(ImportTest, OneFingerComesBackCutToItsNail) {
   }
   // The nail-shaped cut of the painted canvas, as large as the nail picture.
   Image* cut = loadImage("MyImage.png");
-  EXPECT_EQ(cut->getWidth(), 300);
-  EXPECT_THAT(pixel(cut, 150, 200), testing::ElementsAre(200, 40, 40, 255));
+  Sprite* mask = Sprite::create("Finger_Nail_1.png");
+  EXPECT_EQ(cut->getWidth(), static_cast<int>(mask->getContentSize().width));
+  EXPECT_THAT(pixel(cut, cut->getWidth() / 2, cut->getHeight() / 2), testing::ElementsAre(200, 40, 40, 255));
   // No temporary picture is left on the studio.
   EXPECT_EQ(studio->importImage, nullptr);
   for (Node* child : studio->getChildren()) EXPECT_LT(child->getLocalZOrder(), 90000000);
@@ -132,7 +133,8 @@ TEST_F(ImportTest, ASecondVisitReplacesTheFirstPictures) {
   comeBack();
   EXPECT_EQ(childrenTagged(studio->leftHandLayer, 7103), 1);
   EXPECT_EQ(childrenTagged(studio->leftHandLayer, 7503), 1);
-  EXPECT_THAT(pixel(loadImage("MyImage.png"), 150, 200), testing::ElementsAre(40, 40, 200, 255));
+  Image* again = loadImage("MyImage.png");
+  EXPECT_THAT(pixel(again, again->getWidth() / 2, again->getHeight() / 2), testing::ElementsAre(40, 40, 200, 255));
 }
 
 TEST_F(ImportTest, ApplyToAllPutsTheEditedFingerOnEveryNail) {
