@@ -1,38 +1,8 @@
 // The studio's idle frames allocate nothing.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "studio_fixture.h"
-
-// Counts heap allocations while `gCounting` is on. Weak, so a stronger counter elsewhere in
-// the binary (a sanitizer's) wins; the test then sees nothing counted and skips.
-namespace {
-std::atomic<bool> gCounting{false};
-std::atomic<long> gAllocations{0};
-
-void* counted(std::size_t size) noexcept {
-  if (gCounting.load(std::memory_order_relaxed)) ++gAllocations;
-  return std::malloc(size ? size : 1);
-}
-void* countedOrThrow(std::size_t size) {
-  if (void* p = counted(size)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-
-__attribute__((weak)) void* operator new(std::size_t size) { return countedOrThrow(size); }
-__attribute__((weak)) void* operator new[](std::size_t size) { return countedOrThrow(size); }
-__attribute__((weak)) void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return counted(size); }
-__attribute__((weak)) void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return counted(size); }
-__attribute__((weak)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((weak)) void operator delete[](void* p) noexcept { std::free(p); }
-__attribute__((weak)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-__attribute__((weak)) void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-__attribute__((weak)) void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-__attribute__((weak)) void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -40,15 +10,10 @@ class IdleTest : public studiosupport::StudioTest {
  protected:
   // Allocations made by `frames` frames; -1 when this counter does not see them.
   long allocationsOver(int frames) {
-    gAllocations = 0;
-    gCounting = true;
-    void* probe = ::operator new(8);
-    const bool seen = gAllocations.load() == 1;
-    ::operator delete(probe);
-    gAllocations = 0;
+    if (!testsupport::allocationsCountable()) return -1;
+    testsupport::startCountingAllocations();
     world.frames(frames);
-    gCounting = false;
-    return seen ? gAllocations.load() : -1;
+    return testsupport::stopCountingAllocations();
   }
 };
 
