@@ -97,6 +97,11 @@ void FrameStats::onPhase(engine::FramePhase phase, const engine::Scene* running,
   }
 }
 
+void FrameStats::reset() {
+  scenes_.clear();
+  haveLast_ = false;
+}
+
 std::vector<FrameStats::SceneStats> FrameStats::summary() const {
   std::vector<SceneStats> out;
   for (const Samples& s : scenes_) {
@@ -118,6 +123,7 @@ std::vector<FrameStats::SceneStats> FrameStats::summary() const {
 
 std::vector<std::string> FrameStats::lines() const {
   std::vector<std::string> out;
+  if (scenes_.empty()) out.push_back("stats (no frames)");
   for (const SceneStats& s : summary()) {
     std::string line = "stats " + s.name + " frames=" + std::to_string(s.frames);
     line += formatSpread(s.updateMicros, " update_us=%.0f/%.0f/%.0f");

@@ -38,10 +38,13 @@ class FrameStats {
     // Game time of the last frame that allocated; negative when none did.
     double lastAllocatingTime = -1;
   };
+  bool empty() const { return scenes_.empty(); }
+  // Forgets every frame so far.
+  void reset();
   // In the order the scenes first ran.
   std::vector<SceneStats> summary() const;
   // One line a scene, `stats NAME frames=N update_us=M/P/W draw_us=M/P/W allocs=M/P/W
-  // allocating_frames=N last_allocating=t=T`.
+  // allocating_frames=N last_allocating=t=T`; "stats (no frames)" when none ran.
   std::vector<std::string> lines() const;
 
  private:

@@ -84,8 +84,9 @@ std::string usage() {
          "origin bottom left):\n"
          "  wait S | frames N | tap X Y | drag X1 Y1 X2 Y2 S | path S X1 Y1 X2 Y2... |\n"
          "  hold S X1 Y1... | lift | down I X Y | move I X Y | up I X Y | back | pause |\n"
-         "  resume | java METHOD ARG... | set KEY TYPE VALUE | settings | tree | shot FILE |\n"
-         "  open CLASS | picture FILE RESOURCE | picture FILE W H [RRGGBB[AA]] | quit\n";
+         "  resume | java METHOD ARG... | set KEY TYPE VALUE | settings | tree | stats |\n"
+         "  shot FILE | open CLASS | picture FILE RESOURCE | picture FILE W H [RRGGBB[AA]] |\n"
+         "  quit\n";
 }
 
 std::string tourScriptPath() { return HC_TOUR_SCRIPT; }

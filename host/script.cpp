@@ -300,13 +300,14 @@ ParsedLine parseLine(std::string_view line) {
     ok = args.expect(name, 3, "FINGER X Y") && args.count(0, command.finger, "the finger") &&
          args.point(1, command.from);
   } else if (name == "back" || name == "pause" || name == "resume" || name == "settings" ||
-             name == "tree" || name == "lift" || name == "quit") {
+             name == "tree" || name == "lift" || name == "stats" || name == "quit") {
     command.kind = name == "back"       ? CommandKind::kBack
                    : name == "pause"    ? CommandKind::kPause
                    : name == "resume"   ? CommandKind::kResume
                    : name == "settings" ? CommandKind::kSettings
                    : name == "tree"     ? CommandKind::kTree
                    : name == "lift"     ? CommandKind::kLift
+                   : name == "stats"    ? CommandKind::kStats
                                         : CommandKind::kQuit;
     ok = args.expect(name, 0, "");
   } else if (name == "java") {

@@ -32,6 +32,7 @@ enum class CommandKind {
   kSet,       // name (the key), value (typed)
   kSettings,
   kTree,
+  kStats,
   kShot,      // name (the file)
   kOpen,      // name (the class)
   kPicture,   // name (the file), args (a resource), or width, height and colour

@@ -59,7 +59,7 @@ bool TlkSkeletonSprite::initWithFile(const std::string& file, const Rect& rect,
 }
 
 void TlkSkeletonSprite::AttachBone(const std::string& name) {
-  bone_ = skeleton_ ? skeleton_->findBone(name) : nullptr;
+  bone_ = stillAttached() ? skeleton_.get()->findBone(name) : nullptr;
   boneName_ = name;
   boneNameSet_ = true;
 }
@@ -78,10 +78,19 @@ void TlkSkeletonSprite::AttachBone(const std::string& name, float x, float y, fl
   offsetRotation_ = rotation;
 }
 
+bool TlkSkeletonSprite::stillAttached() {
+  SkeletonAnimation* skeleton = skeleton_.get();
+  // Before it is added (and while it is out of every tree) the sprite runs no update.
+  if (skeleton && (getParent() == skeleton || !getParent())) return true;
+  skeleton_.reset();
+  bone_ = nullptr;
+  return false;
+}
+
 void TlkSkeletonSprite::update(float dt) {
   Sprite::update(dt);
   // With no bone of that name the sprite keeps its own place, scale and rotation.
-  if (!boneNameSet_ || !bone_) return;
+  if (!boneNameSet_ || !bone_ || !stillAttached()) return;
   if (followScale_) {
     // The axes are exchanged on purpose.
     setScaleX(bone_->scaleY + offsetScaleY_);

@@ -1,7 +1,9 @@
 #pragma once
 // A sprite that follows one bone of a skeleton every frame: its position (the bone's world
 // position plus an offset), its rotation and its scale (with the two axes exchanged). The
-// sprite is a child of the skeleton node, which it does not retain.
+// sprite is a child of the skeleton node, which it does not retain: the link is weak, and it
+// is dropped, together with the bone, once the sprite is under another parent or the skeleton
+// is gone; the sprite then stays as it is.
 #include <string>
 #include <vector>
 
@@ -35,7 +37,8 @@ class TlkSkeletonSprite : public engine::Sprite {
 
   void SetTrack(int track) { track_ = track; }
   int GetTrack() const { return track_; }
-  engine::SkeletonAnimation* getSkeletonNode() const { return skeleton_; }
+  // Null once the link was dropped.
+  engine::SkeletonAnimation* getSkeletonNode() const { return skeleton_.get(); }
   void SetOffsetPosition(float x, float y) {
     offsetX_ = x;
     offsetY_ = y;
@@ -47,8 +50,8 @@ class TlkSkeletonSprite : public engine::Sprite {
   void CanUpdateScaling(bool follow) { followScale_ = follow; }
   void CanUpdateRotation(bool follow) { followRotation_ = follow; }
   void CanUpdatePosition(bool follow) { followPosition_ = follow; }
-  // Null until a bone of that name was found.
-  engine::Bone* GetBone() const { return bone_; }
+  // Null until a bone of that name was found, and once the link was dropped.
+  engine::Bone* GetBone() const { return skeleton_.get() ? bone_ : nullptr; }
   const std::string& GetBoneName() const { return boneName_; }
   bool GetAttachedScaling() const { return followScale_; }
   bool GetAttachedRotation() const { return followRotation_; }
@@ -70,7 +73,11 @@ class TlkSkeletonSprite : public engine::Sprite {
 
  private:
   int track_ = 0;
-  engine::SkeletonAnimation* skeleton_ = nullptr;  // not retained: it is the parent
+  // Whether the skeleton lives and the sprite is its child (or not yet in any tree); drops
+  // the link for good when not.
+  bool stillAttached();
+
+  engine::WeakPtr<engine::SkeletonAnimation> skeleton_;  // the parent
   // A copy: the caller's text may not outlive the call.
   std::string boneName_;
   bool boneNameSet_ = false;
@@ -80,5 +87,5 @@ class TlkSkeletonSprite : public engine::Sprite {
   bool followScale_ = true, followRotation_ = true, followPosition_ = true;
   bool forcedVisibility_ = false;
   std::vector<std::string> excludedAnimations_;
-  engine::Bone* bone_ = nullptr;  // owned by the skeleton's pose
+  engine::Bone* bone_ = nullptr;  // owned by the skeleton's pose; read only while it lives
 };

@@ -114,6 +114,16 @@ bool ensureContext() {
   return true;
 }
 
+int maxTextureSize() {
+  static int size = 0;
+  if (size == 0 && ensureContext()) {
+    GLint value = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &value);
+    size = value;
+  }
+  return size > 0 ? size : 64;
+}
+
 bool checkError(const char* where) {
   GLenum e = glGetError();
   if (e == GL_NO_ERROR) return true;

@@ -10,6 +10,10 @@ namespace engine::gl {
 // thread). False, with an error logged once, when no context can be had.
 bool ensureContext();
 
+// The largest texture side the context takes; GL ES 2's guaranteed minimum, 64, when no
+// context can be had.
+int maxTextureSize();
+
 // Checks glGetError and logs what it finds under `where`; true when there was no error.
 bool checkError(const char* where);
 

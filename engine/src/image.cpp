@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "engine/log.h"
+#include "gl_context.h"
 
 namespace engine {
 namespace {
@@ -46,9 +47,11 @@ struct Decoder {
   png_uint_32 width = 0, height = 0;
 };
 
-// Reads the header and sets the transforms that give RGBA8 rows.
-bool decodeHeader(Decoder& d) {
+// Reads the header and sets the transforms that give RGBA8 rows; libpng itself refuses a
+// side beyond `limit`.
+bool decodeHeader(Decoder& d, png_uint_32 limit) {
   if (setjmp(png_jmpbuf(d.png))) return false;
+  png_set_user_limits(d.png, limit, limit);
   png_set_read_fn(d.png, &d.reader, readFromMemory);
   png_read_info(d.png, d.info);
   int depth = 0, colorType = 0;
@@ -88,6 +91,12 @@ void flushNothing(png_structp) {}
 bool encode(Encoder& e, png_uint_32 w, png_uint_32 h, bool rgb, png_bytepp rows) {
   if (setjmp(png_jmpbuf(e.png))) return false;
   png_set_write_fn(e.png, e.out, writeToMemory, flushNothing);
+  // The game saves inside one frame. Measured on 768 x 1024 pictures: libpng's defaults
+  // (zlib level 6, every filter tried on each row) took four to five times as long as level
+  // 1 with the Up filter, for screens 6 to 8% smaller; of the level 1 choices, Up gave both
+  // the fastest and the smallest screens. (See the benchmark's picture cases.)
+  png_set_compression_level(e.png, 1);
+  png_set_filter(e.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
   png_set_IHDR(e.png, e.info, w, h, 8, rgb ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(e.png, e.info);
@@ -118,6 +127,18 @@ bool Image::initWithImageFile(const std::string& path) {
     return false;
   }
 
+  // No texture could hold a larger picture, and a damaged or hostile header can declare
+  // gigabytes in a few bytes: refused on the header's own figures (IHDR comes first).
+  const png_uint_32 limit = png_uint_32(gl::maxTextureSize());
+  if (file.size() >= 24 && std::memcmp(file.data() + 12, "IHDR", 4) == 0) {
+    const png_uint_32 w = png_get_uint_32(file.data() + 16), h = png_get_uint_32(file.data() + 20);
+    if (w > limit || h > limit) {
+      logError("Image: %s declares %u x %u pixels, beyond the texture limit of %u", path.c_str(),
+               unsigned(w), unsigned(h), unsigned(limit));
+      return false;
+    }
+  }
+
   Decoder d;
   d.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, keepError, ignoreWarning);
   if (d.png) d.info = png_create_info_struct(d.png);
@@ -130,7 +151,7 @@ bool Image::initWithImageFile(const std::string& path) {
   std::vector<uint8_t> pixels;
   std::vector<png_bytep> rows;
   tPngError[0] = '\0';
-  bool ok = decodeHeader(d) && d.width > 0 && d.height > 0;
+  bool ok = decodeHeader(d, limit) && d.width > 0 && d.height > 0;
   if (ok) {
     pixels.resize(std::size_t(d.width) * d.height * 4);
     rows.resize(d.height);
@@ -187,6 +208,7 @@ bool Image::saveToFile(const std::string& path, bool isRGB) const {
   for (int y = 0; y < height_; ++y) rows[y] = pixels.data() + std::size_t(y) * width_ * channels;
 
   std::vector<uint8_t> encoded;
+  encoded.reserve(pixels.size() / 2);
   Encoder e;
   e.out = &encoded;
   e.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, keepError, ignoreWarning);

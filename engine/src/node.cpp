@@ -466,7 +466,17 @@ AffineTransform Node::getNodeToParentTransform() const {
   return transform_;
 }
 
-AffineTransform Node::getParentToNodeTransform() const { return getNodeToParentTransform().inverse(); }
+namespace {
+
+// A flat transform has no inverse: every point goes where no box reaches.
+AffineTransform inverseOrUnreachable(const AffineTransform& t) {
+  if (t.a * t.d - t.b * t.c == 0) return {0, 0, 0, 0, Node::kUnreachable, Node::kUnreachable};
+  return t.inverse();
+}
+
+}  // namespace
+
+AffineTransform Node::getParentToNodeTransform() const { return inverseOrUnreachable(getNodeToParentTransform()); }
 
 AffineTransform Node::getNodeToWorldTransform() const {
   AffineTransform t = getNodeToParentTransform();
@@ -474,7 +484,7 @@ AffineTransform Node::getNodeToWorldTransform() const {
   return t;
 }
 
-AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
+AffineTransform Node::getWorldToNodeTransform() const { return inverseOrUnreachable(getNodeToWorldTransform()); }
 
 Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
   return getWorldToNodeTransform().apply(worldPoint);

@@ -100,7 +100,7 @@ bool ParticleSystem::initWithTotalParticles(int total) {
 }
 
 void ParticleSystem::setTotalParticles(int total) {
-  total = std::max(total, 0);
+  total = std::clamp(total, 0, kMaxTotalParticles);
   if (std::size_t(total) > pool_.size()) pool_.resize(std::size_t(total));
   totalParticles_ = total;
   count_ = std::min(count_, total);

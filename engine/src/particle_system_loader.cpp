@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "engine/file_utils.h"
 #include "engine/image.h"
@@ -134,7 +136,14 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
   FileUtils* files = FileUtils::getInstance();
   plistFile_ = files->fullPathForFilename(plistFile);
   ValueMap dict;
-  if (!plistFile_.empty()) dict = files->getValueMapFromFile(plistFile_);
+  if (!plistFile_.empty()) {
+    dict = files->getValueMapFromFile(plistFile_);
+  } else {
+    // Once a name, as for a missing picture: effects restart often.
+    static std::set<std::string> warned;
+    if (warned.insert(plistFile).second)
+      logWarning("ParticleSystem: cannot find \"%s\"; it emits nothing", plistFile.c_str());
+  }
   // Texture names in the plist are relative to the folder the plist was asked for in.
   std::string dirname;
   if (auto slash = plistFile.rfind('/'); slash != std::string::npos)
@@ -145,7 +154,12 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
 bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string& dirname) {
   // Nothing to emit: inactive with no room for particles.
   if (dict.empty()) return initWithTotalParticles(0);
-  if (!initWithTotalParticles(int(number(dict, "maxParticles")))) return false;
+  const float wanted = number(dict, "maxParticles");
+  int total = wanted > 0 ? int(std::min(wanted, float(kMaxTotalParticles))) : 0;  // NaN gives 0
+  if (wanted > float(kMaxTotalParticles))
+    logWarning("ParticleSystem: \"%s\" asks for %g particles; using %d", plistFile_.c_str(),
+               double(wanted), kMaxTotalParticles);
+  if (!initWithTotalParticles(total)) return false;
 
   duration_ = number(dict, "duration");
   blend_.src = unsigned(number(dict, "blendFuncSource", float(gl::kOne)));

@@ -14,7 +14,15 @@ std::vector<Ref*>& pool() {
 }  // namespace
 
 Ref::Ref() { ++gLive; }
-Ref::~Ref() { --gLive; }
+Ref::~Ref() {
+  --gLive;
+  if (alive_) *alive_ = false;
+}
+
+const std::shared_ptr<bool>& Ref::aliveFlag() const {
+  if (!alive_) alive_ = std::make_shared<bool>(true);
+  return alive_;
+}
 
 void Ref::retain() {
   assert(refCount_ > 0);

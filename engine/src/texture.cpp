@@ -34,8 +34,7 @@ bool Texture2D::initEmpty(int w, int h) {
 
 bool Texture2D::upload(const void* rgba, int w, int h, bool premultiplied) {
   if (w <= 0 || h <= 0 || !gl::ensureContext()) return false;
-  GLint maxSize = 0;
-  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+  const int maxSize = gl::maxTextureSize();
   if (w > maxSize || h > maxSize) {
     logError("Texture2D: %d x %d is larger than the GL limit of %d", w, h, maxSize);
     return false;

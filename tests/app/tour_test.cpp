@@ -18,22 +18,13 @@
 #include "host/host.h"
 #include "host/options.h"
 #include "support/temp_dir.h"
+#include "support/tour_legs.h"
 
 namespace {
 
 using testing::HasSubstr;
 
-// The details of every `[t=..] KIND DETAILS` line of one kind, in order.
-std::vector<std::string> events(const std::string& output, const std::string& kind) {
-  std::vector<std::string> out;
-  std::regex line("^\\[t=[0-9.]+\\] " + kind + " (.*)$");
-  std::istringstream in(output);
-  for (std::string text; std::getline(in, text);) {
-    std::smatch m;
-    if (std::regex_match(text, m, line)) out.push_back(m[1]);
-  }
-  return out;
-}
+using testsupport::hostEvents;
 
 // Shot names as the tour script writes them, in order.
 std::vector<std::string> shotNames(const std::string& script) {
@@ -88,15 +79,15 @@ TEST_F(TourTest, PlaysFromLaunchThroughTheSelectionAndLeavesEveryScreenshot) {
   EXPECT_THAT(output, testing::Not(HasSubstr("] error ")));
 
   // The road the tour takes as far as the activity scenes let it go.
-  std::vector<std::string> scenes = events(output, "scene");
+  std::vector<std::string> scenes = hostEvents(output, "scene");
   ASSERT_GE(scenes.size(), 4u) << output;
   EXPECT_EQ(scenes[0], "SplashScreen");
   EXPECT_EQ(scenes[1], "Main_Screen");
   EXPECT_EQ(scenes[2], "Level_screen");
   EXPECT_EQ(scenes[3], "hand_fish");
-  std::vector<std::string> java = events(output, "java");
+  std::vector<std::string> java = hostEvents(output, "java");
   EXPECT_THAT(java, testing::Contains("AppActivity.showMore()"));
-  EXPECT_THAT(events(output, "effect"), testing::Contains("play \"particle 1.mp3\" id=2"));
+  EXPECT_THAT(hostEvents(output, "effect"), testing::Contains("play \"particle 1.mp3\" id=2"));
   // The launch keys, printed by the tour's closing `settings`.
   EXPECT_THAT(output, HasSubstr("Scale_Ratio = float:1\n"));
   EXPECT_THAT(output, HasSubstr("1000 = string:Hand_L.atlas\n"));

@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/file_utils.h"
+#include "engine/log.h"
+#include "engine/texture.h"
+#include "engine/texture_cache.h"
 #include "gl_test_util.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -25,6 +31,8 @@ class PngBuilder {
   PngBuilder& transparency(std::vector<uint8_t> alpha) { trns_ = std::move(alpha); return *this; }
   // Scanlines without their filter byte, top row first.
   PngBuilder& rows(std::vector<uint8_t> bytes) { rows_ = std::move(bytes); return *this; }
+  // The IDAT chunk's bytes as given, in place of the rows.
+  PngBuilder& data(std::vector<uint8_t> bytes) { idat_ = std::move(bytes); return *this; }
 
   std::vector<uint8_t> build() const {
     std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -35,7 +43,7 @@ class PngBuilder {
     chunk(out, "IHDR", ihdr);
     if (!plte_.empty()) chunk(out, "PLTE", plte_);
     if (!trns_.empty()) chunk(out, "tRNS", trns_);
-    chunk(out, "IDAT", zlibStored(filtered()));
+    chunk(out, "IDAT", idat_.empty() ? zlibStored(filtered()) : idat_);
     chunk(out, "IEND", {});
     return out;
   }
@@ -92,26 +100,17 @@ class PngBuilder {
   }
 
   int w_, h_, type_, depth_;
-  std::vector<uint8_t> plte_, trns_, rows_;
+  std::vector<uint8_t> plte_, trns_, rows_, idat_;
 };
 
 constexpr int kGrey = 0, kRgb = 2, kPalette = 3, kGreyAlpha = 4, kRgba = 6;
 
 class ImageTest : public gltest::GlTest {
  protected:
-  void SetUp() override {
-    dir = std::filesystem::path(::testing::TempDir()) /
-          ("image_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(dir);
-    gltest::GlTest::TearDown();
-  }
-  std::string file(const std::string& name) const { return (dir / name).string(); }
+  // A folder of its own: builds and checkouts run these tests at the same time.
+  std::string file(const std::string& name) const { return dir.file(name); }
 
-  std::filesystem::path dir;
+  testsupport::TempDir dir;
 };
 
 struct DecodeCase {
@@ -175,6 +174,39 @@ TEST_F(ImageTest, RejectsMissingAndBrokenFiles) {
   EXPECT_FALSE(image->initWithRawData(px, 0, 1, true));
 }
 
+// A damaged or hostile file: a few bytes that declare gigabytes of pixels.
+TEST_F(ImageTest, RefusesSizesNoTextureCanHoldBeforeAllocating) {
+  std::vector<std::string> errors;
+  setLogSink([&](LogLevel level, std::string_view, std::string_view m) {
+    if (level >= LogLevel::kWarning) errors.emplace_back(m);
+  });
+  const std::vector<uint8_t> twelve = {0x78, 0x01, 0x01, 0x00, 0x00, 0xff, 0xff, 0, 0, 0, 0, 1};
+  PngBuilder(40000, 40000, kRgba, 8).data(twelve).write(file("huge.png"));
+  ASSERT_EQ(std::filesystem::file_size(file("huge.png")), 69u);
+  PngBuilder(1, 40000, kRgb, 8).data(twelve).write(file("tall.png"));
+
+  for (const char* name : {"huge.png", "tall.png"}) {
+    SCOPED_TRACE(name);
+    errors.clear();
+    auto image = adopt(new Image());
+    EXPECT_FALSE(image->initWithImageFile(file(name)));
+    EXPECT_EQ(image->getDataLen(), 0u);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("beyond the texture limit"), std::string::npos) << errors[0];
+  }
+
+  // Through the cache: the placeholder, with a warning as for any unreadable picture.
+  FileUtils::getInstance()->setSearchPaths({dir.path()});
+  errors.clear();
+  Texture2D* t = TextureCache::getInstance()->addImage("huge.png");
+  EXPECT_TRUE(TextureCache::getInstance()->isPlaceholder(t));
+  EXPECT_EQ(t->getContentSize(), Size(64, 64));
+  EXPECT_EQ(errors.size(), 2u);
+  TextureCache::destroyInstance();
+  FileUtils::destroyInstance();
+  setLogSink(nullptr);
+}
+
 TEST_F(ImageTest, SaveAndReloadGivesSamePremultipliedPixels) {
   // Every premultiplied (colour, alpha) pair, colour at most alpha.
   std::vector<uint8_t> pixels;
@@ -194,6 +226,35 @@ TEST_F(ImageTest, SaveAndReloadGivesSamePremultipliedPixels) {
   for (std::size_t i = 0; i < pixels.size(); ++i)
     if (std::abs(int(back->getData()[i]) - int(pixels[i])) > 1) ++bad;
   EXPECT_EQ(bad, 0);
+}
+
+// The game's own saves: a whole opaque screen, as RGB and as RGBA, comes back exactly.
+TEST_F(ImageTest, SavedScreenReadsBackPixelForPixel) {
+  const int w = 768, h = 1024;
+  std::vector<uint8_t> pixels(std::size_t(w) * h * 4);
+  uint32_t seed = 3;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      uint8_t* p = &pixels[(std::size_t(y) * w + x) * 4];
+      const bool shape = (x / 64 + y / 64) % 3 == 0;
+      p[0] = uint8_t(shape ? 250 : x * 255 / w);
+      p[1] = uint8_t(shape ? 40 : y * 255 / h);
+      p[2] = uint8_t(seed >> 24);  // grain
+      p[3] = 255;
+    }
+  }
+  auto image = adopt(new Image());
+  ASSERT_TRUE(image->initWithRawData(pixels.data(), w, h, true));
+  for (bool rgb : {true, false}) {
+    SCOPED_TRACE(rgb ? "RGB" : "RGBA");
+    ASSERT_TRUE(image->saveToFile(file("screen.png"), rgb));
+    auto back = adopt(new Image());
+    ASSERT_TRUE(back->initWithImageFile(file("screen.png")));
+    ASSERT_EQ(back->getWidth(), w);
+    ASSERT_EQ(back->getHeight(), h);
+    EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), back->getData()));
+  }
 }
 
 TEST_F(ImageTest, RgbSaveDropsAlphaAndShowsOverBlack) {
@@ -236,7 +297,7 @@ TEST_F(ImageTest, SaveReplacesOlderFileAndLeavesNoTemporary) {
   ASSERT_TRUE(back->initWithImageFile(file("same.png")));
   EXPECT_TRUE(near(pixelAt(back.get(), 0, 0), {0, 0, 255, 255}, 0));
   int files = 0;
-  for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir)) ++files;
+  for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
   EXPECT_EQ(files, 1);
 
   EXPECT_FALSE(image->saveToFile(file("no/such/folder/x.png")));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -321,6 +322,48 @@ TEST(NodeGeometry, TapThroughASqueezedLayerReachesTheNodeSpacePoint) {
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_NEAR(seen[0].x, 60, 1e-3);
   EXPECT_NEAR(seen[0].y, 60, 1e-3);
+}
+
+// A closed panel (scale 0) must take no tap: its controls' boxes, in the panel's space, would
+// otherwise hold the screen point equal to their position inside the panel.
+TEST(NodeGeometry, NothingInsideAFlatNodeIsReachable) {
+  struct Case {
+    const char* name;
+    float sx, sy;
+  };
+  const Case cases[] = {{"both", 0, 0}, {"x only", 0, 1}, {"y only", 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RefPtr<Layer> layer = Layer::create();
+    Node* panel = Node::create();
+    panel->setPosition(0, 384);
+    panel->setScale(c.sx, c.sy);
+    layer->addChild(panel);
+    Node* button = Node::create();
+    button->setContentSize({80, 80});
+    button->setAnchorPoint({0.5f, 0.5f});
+    button->setPosition(200, 100);
+    panel->addChild(button);
+
+    for (Vec2 screen : {Vec2(200, 100), Vec2(200, 484), Vec2(0, 384), Vec2(0, 0)}) {
+      Vec2 p = panel->convertToNodeSpace(screen);
+      EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+      EXPECT_FALSE(button->getBoundingBox().containsPoint(p)) << screen.x << "," << screen.y;
+      Vec2 inButton = button->convertToNodeSpaceAR(screen);
+      EXPECT_TRUE(std::isfinite(inButton.x) && std::isfinite(inButton.y));
+      EXPECT_FALSE(Rect(-40, -40, 80, 80).containsPoint(inButton));
+      EXPECT_EQ(panel->getParentToNodeTransform().apply(screen), Vec2(Node::kUnreachable, Node::kUnreachable));
+    }
+    // Boxes keep meeting as before: the flat panel's box is its position, in the layer.
+    Rect box = panel->getBoundingBox();
+    EXPECT_TRUE(box.intersectsRect(Rect(-10, 374, 20, 20)));
+    EXPECT_FALSE(box.intersectsRect(Rect(100, 100, 20, 20)));
+  }
+  // Opened again, the button answers at its place.
+  RefPtr<Node> open = Node::create();
+  open->setPosition(0, 384);
+  EXPECT_EQ(open->convertToNodeSpace({200, 484}), Vec2(200, 100));
+  releasepool::drain();
 }
 
 // ---- Colour and opacity ----

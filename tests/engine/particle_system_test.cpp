@@ -188,7 +188,38 @@ TEST_F(ParticleSystemTest, MissingPlistGivesAnEmptySystemThatNeverEmits) {
   EXPECT_EQ(system->getParticleCount(), 0);
   // Never having emitted, it has not finished, so it stays.
   EXPECT_EQ(system->getParent(), scene);
-  EXPECT_TRUE(logged.empty()) << logged.front();
+  // Warned once, as a missing picture is.
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_NE(logged[0].find("\"no_such_particles.plist\""), std::string::npos) << logged[0];
+  ParticleSystem::create("no_such_particles.plist");
+  EXPECT_EQ(logged.size(), 1u);
+}
+
+// A damaged file can ask for any count; the pool is made before a particle is seen.
+TEST_F(ParticleSystemTest, ParticleCountFromAFileIsBounded) {
+  struct Case {
+    float asked;
+    int total;
+    bool warned;
+  };
+  const Case cases[] = {{20, 20, false},
+                        {float(ParticleSystem::kMaxTotalParticles), ParticleSystem::kMaxTotalParticles, false},
+                        {2e9f, ParticleSystem::kMaxTotalParticles, true},
+                        {1e30f, ParticleSystem::kMaxTotalParticles, true},
+                        {-5, 0, false},
+                        {std::nanf(""), 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asked);
+    logged.clear();
+    ValueMap dict{{"maxParticles", Value(c.asked)}, {"particleLifespan", Value(1.0f)}, {"duration", Value(-1.0f)}};
+    RefPtr<ParticleSystem> system = ParticleSystem::createWithDictionary(dict, "");
+    ASSERT_TRUE(system);
+    EXPECT_EQ(system->getTotalParticles(), c.total);
+    EXPECT_EQ(logged.size(), c.warned ? 1u : 0u);
+  }
+  RefPtr<ParticleSystem> set = ParticleSystem::createWithTotalParticles(5);
+  set->setTotalParticles(std::numeric_limits<int>::max());
+  EXPECT_EQ(set->getTotalParticles(), ParticleSystem::kMaxTotalParticles);
 }
 
 TEST_F(ParticleSystemTest, StandsStillOutsideTheRunningScene) {

@@ -12,6 +12,7 @@
 #include "engine/texture.h"
 #include "gl_context.h"
 #include "gl_test_util.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -477,7 +478,8 @@ TEST_F(RendererWindowTest, SavesWindowAsRgbPng) {
   renderer.beginFrame({0, 0, 0, 1});
   renderer.addQuad(quad(0, 2, 4, 2, {128, 0, 0, 128}));  // top half, half red
   renderer.render();
-  std::string path = ::testing::TempDir() + "renderer_window.png";
+  testsupport::TempDir dir;  // its own: other builds run this test too
+  std::string path = dir.file("renderer_window.png");
   ASSERT_TRUE(renderer.saveWindowToFile(path));
   auto image = adopt(new Image());
   ASSERT_TRUE(image->initWithImageFile(path));

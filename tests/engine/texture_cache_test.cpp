@@ -13,6 +13,7 @@
 #include "engine/renderer.h"
 #include "engine/texture.h"
 #include "gl_test_util.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -23,11 +24,7 @@ using gltest::pixelAt;
 class TextureCacheTest : public gltest::GlTest {
  protected:
   void SetUp() override {
-    dir = std::filesystem::path(::testing::TempDir()) /
-          ("texture_cache_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    FileUtils::getInstance()->setSearchPaths({dir.string() + "/"});
+    FileUtils::getInstance()->setSearchPaths({dir.path()});
     setLogSink([this](LogLevel level, std::string_view, std::string_view message) {
       if (level == LogLevel::kWarning) warnings.emplace_back(message);
     });
@@ -37,7 +34,6 @@ class TextureCacheTest : public gltest::GlTest {
     TextureCache::destroyInstance();
     FileUtils::destroyInstance();
     setLogSink(nullptr);
-    std::filesystem::remove_all(dir);
     gltest::GlTest::TearDown();
   }
   // A w x h picture of one opaque colour in the search folder.
@@ -46,13 +42,14 @@ class TextureCacheTest : public gltest::GlTest {
     for (int i = 0; i < w * h; ++i) px.insert(px.end(), {c.r, c.g, c.b, c.a});
     Image image;
     ASSERT_TRUE(image.initWithRawData(px.data(), w, h, true));
-    ASSERT_TRUE(image.saveToFile((dir / name).string()));
+    ASSERT_TRUE(image.saveToFile(dir.file(name)));
   }
   Color4B colourOf(Texture2D* texture) {
     return pixelAt(gltest::drawTexture(renderer, texture, 4, 4), 2, 2);
   }
 
-  std::filesystem::path dir;
+  // A folder of its own: builds and checkouts run these tests at the same time.
+  testsupport::TempDir dir;
   std::vector<std::string> warnings;
   TextureCache* cache = nullptr;
   Renderer renderer;
@@ -71,7 +68,7 @@ TEST_F(TextureCacheTest, LoadsOnceByName) {
   EXPECT_TRUE(near(colourOf(t), {255, 0, 0, 255}));
 
   // An absolute path is its own key and is used as it is.
-  std::string absolute = (dir / "a.png").string();
+  std::string absolute = dir.file("a.png");
   Texture2D* byPath = cache->addImage(absolute);
   EXPECT_NE(byPath, t);
   EXPECT_FALSE(cache->isPlaceholder(byPath));
@@ -160,7 +157,7 @@ TEST_F(TextureCacheTest, PlaceholderShowsItsNameAtAnySize) {
 }
 
 TEST_F(TextureCacheTest, PlaceholderSizesComeFromATable) {
-  const std::string table = (dir / "sizes.txt").string();
+  const std::string table = dir.file("sizes.txt");
   std::ofstream(table) << "# sizes\n"
                           "\n"
                           "768 1024 Main_bg.png\n"
@@ -189,7 +186,7 @@ TEST_F(TextureCacheTest, PlaceholderSizesComeFromATable) {
   for (int i = 0; i < 6; ++i) EXPECT_NE(lines[i].find(expected[i]), std::string::npos) << lines[i];
 
   warnings.clear();
-  EXPECT_FALSE(cache->loadPlaceholderSizes((dir / "none.txt").string()));
+  EXPECT_FALSE(cache->loadPlaceholderSizes(dir.file("none.txt")));
 }
 
 TEST_F(TextureCacheTest, GameTableIsWellFormed) {
@@ -199,7 +196,7 @@ TEST_F(TextureCacheTest, GameTableIsWellFormed) {
 }
 
 TEST_F(TextureCacheTest, UndecodableFileGivesPlaceholder) {
-  std::ofstream((dir / "broken.png").string()) << "not a png";
+  std::ofstream(dir.file("broken.png")) << "not a png";
   Texture2D* t = cache->addImage("broken.png");
   EXPECT_TRUE(cache->isPlaceholder(t));
   EXPECT_EQ(warnings.size(), 1u);

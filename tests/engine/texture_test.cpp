@@ -8,6 +8,7 @@
 #include "engine/renderer.h"
 #include "gl_context.h"
 #include "gl_test_util.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -55,7 +56,8 @@ TEST_F(TextureTest, PictureFromFileShowsUpright) {
   const uint8_t px[] = {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255};
   auto source = adopt(new Image());
   ASSERT_TRUE(source->initWithRawData(px, 2, 2, true));
-  std::string path = ::testing::TempDir() + "texture_upright.png";
+  testsupport::TempDir dir;  // its own: other builds run this test too
+  std::string path = dir.file("texture_upright.png");
   ASSERT_TRUE(source->saveToFile(path));
   auto image = adopt(new Image());
   ASSERT_TRUE(image->initWithImageFile(path));

@@ -3,8 +3,10 @@
 // leg but the launch starts and ends on the selection screen, so the launch leg followed by
 // one other plays that activity the way the whole tour does.
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "host/host.h"
 #include "host/options.h"
@@ -28,6 +30,18 @@ inline std::string tourLeg(const std::string& name) {
   from += begin.size();
   auto to = script.find(end, from);
   return to == std::string::npos ? std::string() : script.substr(from, to - from);
+}
+
+// The details of every `[t=..] KIND DETAILS` line the host printed, in order.
+inline std::vector<std::string> hostEvents(const std::string& output, const std::string& kind) {
+  std::vector<std::string> out;
+  const std::regex line("^\\[t=[0-9.]+\\] " + kind + " (.*)$");
+  std::istringstream in(output);
+  for (std::string text; std::getline(in, text);) {
+    std::smatch m;
+    if (std::regex_match(text, m, line)) out.push_back(m[1]);
+  }
+  return out;
 }
 
 // Plays the launch leg, then `leg`, then `extra` (more script lines), and returns what the

@@ -118,6 +118,59 @@ TEST_F(TlkSkeletonSpriteTest, KeepsItsOwnCopyOfTheBoneName) {
   EXPECT_NEAR(sprite->getPositionX(), 30, 1e-4);
 }
 
+// The sprite outlives its skeleton in someone else's hands: it must not read the freed bone
+// (the sanitizer build catches a read).
+TEST_F(TlkSkeletonSpriteTest, LinkIsDroppedWhenTheSpriteLeavesOrTheSkeletonGoes) {
+  enum class Way { kMovedElsewhere, kSkeletonDies };
+  for (Way way : {Way::kMovedElsewhere, Way::kSkeletonDies}) {
+    SCOPED_TRACE(int(way));
+    SkeletonAnimation* body = toolkitsupport::loadSkeleton("tap_character.json");
+    layer->addChild(body);
+    RefPtr<TlkSkeletonSprite> ring(TlkSkeletonSprite::create("ring.png", body));
+    ring->AttachBone("arm", 5, 6);
+    world.frames(1);
+    EXPECT_NEAR(ring->getPositionX(), 35, 1e-4);
+
+    if (way == Way::kMovedElsewhere) {
+      ring->removeFromParentAndCleanup(false);
+      layer->addChild(ring.get());
+      world.frames(1);
+      EXPECT_EQ(ring->getSkeletonNode(), nullptr);
+      body->removeFromParent();
+    } else {
+      body->removeFromParent();  // the ring goes out with it, still its child
+      world.frames(1);
+      EXPECT_EQ(ring->getParent(), nullptr);
+      layer->addChild(ring.get());
+    }
+    ring->setPosition(7, 8);
+    ring->setScale(1.5f);
+    world.frames(3);
+    EXPECT_EQ(ring->getPosition(), Vec2(7, 8));
+    EXPECT_FLOAT_EQ(ring->getScaleX(), 1.5f);
+    EXPECT_EQ(ring->getSkeletonNode(), nullptr);
+    EXPECT_EQ(ring->GetBone(), nullptr);
+    ring->AttachBone("arm");  // nothing to look in any more
+    EXPECT_EQ(ring->GetBone(), nullptr);
+    ring->removeFromParent();
+  }
+}
+
+// A weak link: the sprite does not keep its skeleton alive.
+TEST_F(TlkSkeletonSpriteTest, DoesNotHoldItsSkeleton) {
+  const unsigned before = skeleton->getReferenceCount();
+  TlkSkeletonSprite::create("ring.png", skeleton)->AttachBone("arm");
+  EXPECT_EQ(skeleton->getReferenceCount(), before);
+  // Taken off and put back on the same living skeleton, it follows again.
+  RefPtr<TlkSkeletonSprite> held(sprite);
+  sprite->AttachBone("arm");
+  sprite->removeFromParentAndCleanup(false);
+  skeleton->addChild(sprite);
+  world.frames(1);
+  EXPECT_NEAR(sprite->getPositionX(), 30, 1e-4);
+  EXPECT_EQ(sprite->getSkeletonNode(), skeleton);
+}
+
 TEST_F(TlkSkeletonSpriteTest, StoresItsSettings) {
   sprite->SetTrack(2);
   sprite->SetOffsetPosition(1, 2);

@@ -156,6 +156,10 @@ class Node : public Ref {
   AffineTransform getParentToNodeTransform() const;
   AffineTransform getNodeToWorldTransform() const;
   AffineTransform getWorldToNodeTransform() const;
+  // A node squashed flat (a scale of 0 hides controls in the game) covers no point of the
+  // screen: points carried into its space, or a child's, land at (kUnreachable,
+  // kUnreachable), finite and outside every box.
+  static constexpr float kUnreachable = -1e30f;
   Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
   Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
   // As above, relative to the anchor point.

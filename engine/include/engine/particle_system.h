@@ -31,6 +31,8 @@ class ParticleSystem : public Node {
   static constexpr float kStartSizeEqualToEndSize = -1;
   static constexpr float kStartRadiusEqualToEndRadius = -1;
   static constexpr int kDefaultTotalParticles = 150;
+  // Far above any designed effect; a damaged file's count is cut to it.
+  static constexpr int kMaxTotalParticles = 10000;
 
   // Room for kDefaultTotalParticles at emission rate 0: emits nothing until configured.
   static ParticleSystem* create();

@@ -3,6 +3,7 @@
 // every frame. A freshly made object starts with one reference; `autorelease` hands that
 // reference to the pool, so an object nobody retained dies at the end of the frame.
 #include <cstddef>
+#include <memory>
 #include <utility>
 
 namespace engine {
@@ -25,7 +26,13 @@ class Ref {
   Ref();
 
  private:
+  template <class T>
+  friend class WeakPtr;
+  // Made when the first weak link is taken; false once the object is gone.
+  const std::shared_ptr<bool>& aliveFlag() const;
+
   unsigned refCount_ = 1;
+  mutable std::shared_ptr<bool> alive_;
 };
 
 // Owns one reference; copying retains, destruction releases.
@@ -53,6 +60,21 @@ class RefPtr {
 
  private:
   T* p_ = nullptr;
+};
+
+// A link that does not keep its object alive and reads null once the object is gone: for
+// a child that points back at its parent, where a counted reference would keep both alive.
+template <class T>
+class WeakPtr {
+ public:
+  WeakPtr() = default;
+  WeakPtr(T* p) : p_(p), alive_(p ? p->aliveFlag() : nullptr) {}
+  T* get() const { return alive_ && *alive_ ? p_ : nullptr; }
+  void reset() { *this = WeakPtr(); }
+
+ private:
+  T* p_ = nullptr;
+  std::shared_ptr<const bool> alive_;
 };
 
 // Adopts the creation reference of a new object without adding one.
