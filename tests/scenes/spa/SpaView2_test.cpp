@@ -235,3 +235,4 @@ TEST_F(SpaTest, LeavingLeavesNothingBehind) {
 }
 
 }  // namespace
+
