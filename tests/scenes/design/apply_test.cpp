@@ -61,7 +61,7 @@ TEST_F(StudioApplyTest, OnlyFingerTwoDesignedGoesToFingerSeven) {
   // Real pixels: the copy shows the source's paint.
   EXPECT_THAT(pixel(loadImage("Image_PhotoSave_Hand7.png"), 383, 1024 - 590),
               testing::ElementsAre(200, 40, 40, 255));
-  EXPECT_THAT(pixel(loadImage("MyImage.png"), 150, 200), testing::ElementsAre(200, 40, 40, 255));
+  EXPECT_THAT(middle(loadImage("MyImage.png")), testing::ElementsAre(200, 40, 40, 255));
   // The source keeps its own.
   EXPECT_TRUE(allFiles(2));
   const auto effects = newEffects();

@@ -103,8 +103,8 @@ TEST_F(StudioImportTest, OneFingerComesBackCutToItsNail) {
   }
   // The nail-shaped cut of the painted canvas, as large as the nail picture.
   Image* cut = loadImage("MyImage.png");
-  EXPECT_EQ(cut->getWidth(), 300);
-  EXPECT_THAT(pixel(cut, 150, 200), testing::ElementsAre(200, 40, 40, 255));
+  EXPECT_EQ(cut->getWidth(), int(studio->leftNail[2]->getContentSize().width));
+  EXPECT_THAT(middle(cut), testing::ElementsAre(200, 40, 40, 255));
   // No temporary picture is left on the studio.
   EXPECT_EQ(studio->importImage, nullptr);
   for (Node* child : studio->getChildren()) EXPECT_LT(child->getLocalZOrder(), 90000000);
@@ -132,7 +132,7 @@ TEST_F(StudioImportTest, ASecondVisitReplacesTheFirstPictures) {
   comeBack();
   EXPECT_EQ(childrenTagged(studio->leftHandLayer, 7103), 1);
   EXPECT_EQ(childrenTagged(studio->leftHandLayer, 7503), 1);
-  EXPECT_THAT(pixel(loadImage("MyImage.png"), 150, 200), testing::ElementsAre(40, 40, 200, 255));
+  EXPECT_THAT(middle(loadImage("MyImage.png")), testing::ElementsAre(40, 40, 200, 255));
 }
 
 TEST_F(StudioImportTest, ApplyToAllPutsTheEditedFingerOnEveryNail) {

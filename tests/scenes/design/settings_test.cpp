@@ -150,11 +150,13 @@ TEST_F(StudioSettingsTest, TheShareScreenshotLeavesOutThePanelAndLiftsTheLock) {
   studio->ActionOnSettingPanel(item(kShare));
   Image first;
   ASSERT_TRUE(first.initWithImageFile(dir.file("Image_Save.png")));
+  std::vector<float> xs;
+  for (MenuItemImage* i : studio->settingItem) xs.push_back(i->getPositionX());
   for (MenuItemImage* i : studio->settingItem) i->setPositionY(-5000);
   studio->ActionOnSettingPanel(item(kShare));
   Image without;
   ASSERT_TRUE(without.initWithImageFile(dir.file("Image_Save.png")));
-  for (int x : {50, 130, 210, 290, 370, 450}) EXPECT_EQ(pixel(first, x, 40), pixel(without, x, 40)) << x;
+  for (float x : xs) EXPECT_EQ(pixel(first, int(x), 40), pixel(without, int(x), 40)) << x;
   // Drawn with the panel showing, the gear does change those pixels.
   for (MenuItemImage* i : studio->settingItem) i->setPositionY(832);
   RefPtr<RenderTexture> withPanel(RenderTexture::create(768, 1024));
