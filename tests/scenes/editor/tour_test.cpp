@@ -112,4 +112,51 @@ TEST_F(EditorTourTest, ANailDesignGoesToTheStudioAndToTheOtherHand) {
   }
 }
 
+// Apply to all nails from the editor, then start over from its replay button, in the host.
+TEST_F(EditorTourTest, ApplyToAllNailsAndStartOver) {
+  // The studio up to its closed welcome popup, as the design leg opens it.
+  std::string leg = testsupport::tourLeg("design");
+  const auto cut = leg.find("# The third background item");
+  ASSERT_NE(cut, std::string::npos);
+  const std::string script = testsupport::tourLeg("launch") + leg.substr(0, cut) +
+                             // Finger 3, a stroke, apply to all (layer (199, 462)) and yes.
+                             "tap 513 846\nwait 1.2\ndrag 340 560 430 590 0.5\n"
+                             "tap 199 472\nwait 0.5\ntap 180 414\nwait 1\ntree\n"
+                             // Finger 3 again: replay (layer (254.5, 1072)), yes, done.
+                             "tap 513 846\nwait 1.2\ntap 254 960\nwait 0.5\ntap 180 414\n"
+                             "wait 1.5\ntap 200 554\nwait 1\nsettings\n";
+  host::Options options;
+  options.writablePath = writable.path();
+  options.shotsDir = shots.path();
+  std::istringstream in(script);
+  std::ostringstream out;
+  ASSERT_EQ(host::Host(options).run(in, out), 0);
+  const std::string output = out.str();
+  EXPECT_EQ(output.find("] error "), std::string::npos);
+
+  // All five nails of the left hand carry the design.
+  const auto firstTree = output.substr(0, output.find("] effect", output.find("Sprite tag=7101 ")));
+  for (int finger = 1; finger <= 5; ++finger) {
+    EXPECT_NE(firstTree.find("Sprite tag=" + std::to_string(7100 + finger) + " "), std::string::npos)
+        << finger;
+    EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(
+        writable.file("Image_Save_Hand_" + std::to_string(finger) + ".png")))
+        << finger;
+  }
+  // The replay asked Java to delete finger 3's pictures, emptied its records and print,
+  // replaced only the editor, and its done went back to the studio.
+  size_t deletions = 0;
+  for (const char* name : {"Image_Save_Hand_3.png", "Image_PhotoSave_Hand3.png",
+                           "Image_PhotoSave_Sticker3.png"}) {
+    deletions += output.find(std::string("java AndroidJNI.deleteFile(\"") + name + "\")") !=
+                 std::string::npos;
+  }
+  EXPECT_EQ(deletions, 3u);
+  EXPECT_TRUE(engine::plist::readDictionary(writable.file("NailPaintData3.plist")).empty());
+  EXPECT_NE(output.find("nailPaint3 = int:0"), std::string::npos);
+  const auto lastScene = output.rfind("] scene ");
+  ASSERT_NE(lastScene, std::string::npos);
+  EXPECT_EQ(output.substr(lastScene + 8, output.find('\n', lastScene) - lastScene - 8), "PlayArea");
+}
+
 }  // namespace
