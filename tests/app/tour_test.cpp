@@ -36,32 +36,7 @@ std::vector<std::string> shotNames(const std::string& script) {
   return out;
 }
 
-class TourTest : public testing::Test {
- protected:
-  TourTest() {
-    engine::FileUtils::destroyInstance();
-    engine::AudioEngine::destroyInstance();
-    engine::TextureCache::destroyInstance();
-  }
-  ~TourTest() override {
-    LanguageID = saved.languageId;
-    isIphone5 = saved.iphone5;
-    I5_Width = saved.width;
-    I5_Height = saved.height;
-    engine::SettingsStore::destroyInstance();
-    engine::AudioEngine::destroyInstance();
-    engine::TextureCache::destroyInstance();
-    engine::FileUtils::destroyInstance();
-  }
-  struct {
-    int languageId = LanguageID;
-    bool iphone5 = isIphone5;
-    int width = I5_Width;
-    int height = I5_Height;
-  } saved;
-  testsupport::TempDir writable;
-  testsupport::TempDir shots;
-};
+class TourTest : public testsupport::HostRunTest {};
 
 TEST_F(TourTest, PlaysFromLaunchThroughTheSelectionAndLeavesEveryScreenshot) {
 #if defined(__SANITIZE_ADDRESS__)

@@ -2,14 +2,23 @@
 // Legs of the host's built-in tour: the lines between "# leg NAME" and "# end NAME". Every
 // leg but the launch starts and ends on the selection screen, so the launch leg followed by
 // one other plays that activity the way the whole tour does.
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/Globals.h"
+#include "engine/audio_engine.h"
+#include "engine/file_utils.h"
+#include "engine/settings_store.h"
+#include "engine/texture_cache.h"
 #include "host/host.h"
 #include "host/options.h"
+#include "scenes/design/HandOver.h"
+#include "support/temp_dir.h"
 
 namespace testsupport {
 
@@ -64,5 +73,45 @@ inline std::string playLeg(const host::Options& options, const std::string& leg,
   status = host::Host(tourOptions(options)).run(in, out);
   return out.str();
 }
+
+// A host run in a test: fresh services before and after, the launch's globals put back, and a
+// writable folder and a shots folder of its own.
+class HostRunTest : public testing::Test {
+ protected:
+  HostRunTest() { dropHostServices(); }
+  ~HostRunTest() override {
+    LanguageID = saved_.languageId;
+    isIphone5 = saved_.iphone5;
+    I5_Width = saved_.width;
+    I5_Height = saved_.height;
+    reset_view = saved_.resetView;
+    dropHostServices();
+  }
+  // Options writing into this test's folders.
+  host::Options hostOptions() const {
+    host::Options options;
+    options.writablePath = writable.path();
+    options.shotsDir = shots.path();
+    return options;
+  }
+
+  TempDir writable;
+  TempDir shots;
+
+ private:
+  static void dropHostServices() {
+    engine::SettingsStore::destroyInstance();
+    engine::AudioEngine::destroyInstance();
+    engine::TextureCache::destroyInstance();
+    engine::FileUtils::destroyInstance();
+  }
+  struct {
+    int languageId = LanguageID;
+    bool iphone5 = isIphone5;
+    int width = I5_Width;
+    int height = I5_Height;
+    bool resetView = reset_view;
+  } saved_;
+};
 
 }  // namespace testsupport

@@ -18,42 +18,12 @@
 
 namespace {
 
+using testsupport::hostEvents;
+
 using testing::Contains;
 using testing::HasSubstr;
 
-std::vector<std::string> events(const std::string& output, const std::string& kind) {
-  std::vector<std::string> out;
-  std::regex line("^\\[t=[0-9.]+\\] " + kind + " (.*)$");
-  std::istringstream in(output);
-  for (std::string text; std::getline(in, text);) {
-    std::smatch m;
-    if (std::regex_match(text, m, line)) out.push_back(m[1]);
-  }
-  return out;
-}
-
-class StudioTourTest : public testing::Test {
- protected:
-  ~StudioTourTest() override {
-    LanguageID = saved.languageId;
-    isIphone5 = saved.iphone5;
-    I5_Width = saved.width;
-    I5_Height = saved.height;
-    reset_view = false;
-    engine::SettingsStore::destroyInstance();
-    engine::AudioEngine::destroyInstance();
-    engine::TextureCache::destroyInstance();
-    engine::FileUtils::destroyInstance();
-  }
-  struct {
-    int languageId = LanguageID;
-    bool iphone5 = isIphone5;
-    int width = I5_Width;
-    int height = I5_Height;
-  } saved;
-  testsupport::TempDir writable;
-  testsupport::TempDir shots;
-};
+class StudioTourTest : public testsupport::HostRunTest {};
 
 TEST_F(StudioTourTest, OpensTheStudioDecoratesSharesAppliesToBothAndLeavesByTheBackKey) {
   host::Options options;
@@ -64,16 +34,16 @@ TEST_F(StudioTourTest, OpensTheStudioDecoratesSharesAppliesToBothAndLeavesByTheB
   EXPECT_EQ(status, 0) << output;
   EXPECT_THAT(output, testing::Not(HasSubstr("] error ")));
 
-  std::vector<std::string> scenes = events(output, "scene");
+  std::vector<std::string> scenes = hostEvents(output, "scene");
   ASSERT_GE(scenes.size(), 2u) << output;
   EXPECT_EQ(scenes[scenes.size() - 2], "PlayArea");
   EXPECT_EQ(scenes.back(), "Level_screen");
-  const std::vector<std::string> effects = events(output, "effect");
+  const std::vector<std::string> effects = hostEvents(output, "effect");
   for (const char* file : {"window pop up close.mp3", "background change sparkle.mp3",
                            "0. other button.mp3", "tap button.mp3", "particle 1.mp3"}) {
     EXPECT_THAT(effects, Contains(HasSubstr(std::string("play \"") + file + "\""))) << file;
   }
-  EXPECT_THAT(events(output, "java"), Contains("QebActivity.showInterstitialAd()"));
+  EXPECT_THAT(hostEvents(output, "java"), Contains("QebActivity.showInterstitialAd()"));
 
   // The share screenshot of the setting panel.
   engine::Image share;

@@ -29,28 +29,7 @@ std::vector<std::string> pixels(const std::string& path) {
   return {std::string(reinterpret_cast<const char*>(image.getData()), image.getDataLen())};
 }
 
-class EditorTourTest : public testing::Test {
- protected:
-  ~EditorTourTest() override {
-    LanguageID = saved.languageId;
-    isIphone5 = saved.iphone5;
-    I5_Width = saved.width;
-    I5_Height = saved.height;
-    reset_view = false;
-    engine::SettingsStore::destroyInstance();
-    engine::AudioEngine::destroyInstance();
-    engine::TextureCache::destroyInstance();
-    engine::FileUtils::destroyInstance();
-  }
-  struct {
-    int languageId = LanguageID;
-    bool iphone5 = isIphone5;
-    int width = I5_Width;
-    int height = I5_Height;
-  } saved;
-  testsupport::TempDir writable;
-  testsupport::TempDir shots;
-};
+class EditorTourTest : public testsupport::HostRunTest {};
 
 TEST_F(EditorTourTest, ANailDesignGoesToTheStudioAndToTheOtherHand) {
   // The design leg, with the studio's tree printed right after the editor's done.
@@ -64,7 +43,7 @@ TEST_F(EditorTourTest, ANailDesignGoesToTheStudioAndToTheOtherHand) {
   options.shotsDir = shots.path();
   std::istringstream in(testsupport::tourLeg("launch") + leg);
   std::ostringstream out;
-  const int status = host::Host(options).run(in, out);
+  const int status = host::Host(testsupport::tourOptions(options)).run(in, out);
   const std::string output = out.str();
   ASSERT_EQ(status, 0);
   EXPECT_EQ(output.find("] error "), std::string::npos);
@@ -130,7 +109,7 @@ TEST_F(EditorTourTest, ApplyToAllNailsAndStartOver) {
   options.shotsDir = shots.path();
   std::istringstream in(script);
   std::ostringstream out;
-  ASSERT_EQ(host::Host(options).run(in, out), 0);
+  ASSERT_EQ(host::Host(testsupport::tourOptions(options)).run(in, out), 0);
   const std::string output = out.str();
   EXPECT_EQ(output.find("] error "), std::string::npos);
 

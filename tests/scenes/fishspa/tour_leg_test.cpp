@@ -27,32 +27,7 @@ long countPrefix(const std::vector<std::string>& lines, const std::string& prefi
   return n;
 }
 
-class FishSpaLegTest : public testing::Test {
- protected:
-  FishSpaLegTest() {
-    engine::FileUtils::destroyInstance();
-    engine::AudioEngine::destroyInstance();
-    engine::TextureCache::destroyInstance();
-  }
-  ~FishSpaLegTest() override {
-    LanguageID = saved.languageId;
-    isIphone5 = saved.iphone5;
-    I5_Width = saved.width;
-    I5_Height = saved.height;
-    engine::SettingsStore::destroyInstance();
-    engine::AudioEngine::destroyInstance();
-    engine::TextureCache::destroyInstance();
-    engine::FileUtils::destroyInstance();
-  }
-  struct {
-    int languageId = LanguageID;
-    bool iphone5 = isIphone5;
-    int width = I5_Width;
-    int height = I5_Height;
-  } saved;
-  testsupport::TempDir writable;
-  testsupport::TempDir shots;
-};
+class FishSpaLegTest : public testsupport::HostRunTest {};
 
 TEST_F(FishSpaLegTest, PlaysTheWholeFishSpaToItsCelebrationAndBackToTheSelection) {
   host::Options options;

@@ -17,18 +17,9 @@
 
 namespace {
 
-using testing::Contains;
+using testsupport::hostEvents;
 
-std::vector<std::string> events(const std::string& output, const std::string& kind) {
-  std::vector<std::string> out;
-  std::regex line("^\\[t=[0-9.]+\\] " + kind + " (.*)$");
-  std::istringstream in(output);
-  for (std::string text; std::getline(in, text);) {
-    std::smatch m;
-    if (std::regex_match(text, m, line)) out.push_back(m[1]);
-  }
-  return out;
-}
+using testing::Contains;
 
 long count(const std::vector<std::string>& lines, const std::string& line) {
   long n = 0;
@@ -36,32 +27,7 @@ long count(const std::vector<std::string>& lines, const std::string& line) {
   return n;
 }
 
-class InjuryLegTest : public testing::Test {
- protected:
-  InjuryLegTest() {
-    engine::FileUtils::destroyInstance();
-    engine::AudioEngine::destroyInstance();
-    engine::TextureCache::destroyInstance();
-  }
-  ~InjuryLegTest() override {
-    LanguageID = saved.languageId;
-    isIphone5 = saved.iphone5;
-    I5_Width = saved.width;
-    I5_Height = saved.height;
-    engine::SettingsStore::destroyInstance();
-    engine::AudioEngine::destroyInstance();
-    engine::TextureCache::destroyInstance();
-    engine::FileUtils::destroyInstance();
-  }
-  struct {
-    int languageId = LanguageID;
-    bool iphone5 = isIphone5;
-    int width = I5_Width;
-    int height = I5_Height;
-  } saved;
-  testsupport::TempDir writable;
-  testsupport::TempDir shots;
-};
+class InjuryLegTest : public testsupport::HostRunTest {};
 
 TEST_F(InjuryLegTest, PlaysTheInjuredHandAndComesBackToTheSelection) {
   host::Options options;
@@ -72,17 +38,17 @@ TEST_F(InjuryLegTest, PlaysTheInjuredHandAndComesBackToTheSelection) {
   EXPECT_EQ(status, 0) << output;
   EXPECT_THAT(output, testing::Not(testing::HasSubstr("] error ")));
 
-  std::vector<std::string> scenes = events(output, "scene");
+  std::vector<std::string> scenes = hostEvents(output, "scene");
   ASSERT_GE(scenes.size(), 5u) << output;
   EXPECT_EQ(scenes[3], "Hand_Injured");
   EXPECT_EQ(scenes.back(), "Level_screen");
 
-  std::vector<std::string> effects = events(output, "effect");
+  std::vector<std::string> effects = hostEvents(output, "effect");
   EXPECT_THAT(effects, Contains(testing::HasSubstr("play \"I THINK I HAVE A FRACTURE .mp3\"")));
   long joints = 0;
   for (const auto& e : effects) joints += e.find("play \"bone joint.mp3\"") != std::string::npos;
   EXPECT_EQ(joints, 5);
-  EXPECT_EQ(count(events(output, "java"), "QebActivity.showInterstitialAd()"), 1);
+  EXPECT_EQ(count(hostEvents(output, "java"), "QebActivity.showInterstitialAd()"), 1);
   // Every treatment finished, and the celebration once: its own "particle.mp3" at the
   // touch-up and the phase burst's, 0.7 s later.
   for (const char* line : {"thorn put.mp3", "bandage.mp3", "insect kill.mp3"}) {

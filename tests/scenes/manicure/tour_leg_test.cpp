@@ -25,25 +25,7 @@ bool played(const std::vector<std::string>& effects, const std::string& file) {
   return false;
 }
 
-class ManiCureTourLeg : public testing::Test {
- protected:
-  ~ManiCureTourLeg() override {
-    isIphone5 = saved.iphone5;
-    I5_Width = saved.width;
-    I5_Height = saved.height;
-    engine::SettingsStore::destroyInstance();
-    engine::AudioEngine::destroyInstance();
-    engine::TextureCache::destroyInstance();
-    engine::FileUtils::destroyInstance();
-  }
-  struct {
-    bool iphone5 = isIphone5;
-    int width = I5_Width;
-    int height = I5_Height;
-  } saved;
-  testsupport::TempDir writable;
-  testsupport::TempDir shots;
-};
+class ManiCureTourLeg : public testsupport::HostRunTest {};
 
 TEST_F(ManiCureTourLeg, PlaysTheVisitToItsFinaleAndComesBack) {
   host::Options options;

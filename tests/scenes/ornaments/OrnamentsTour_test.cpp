@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "engine/image.h"
-#include "ornaments_fixture.h"
 #include "support/tour_legs.h"
 
 namespace {
@@ -14,17 +13,11 @@ using testing::HasSubstr;
 
 using testsupport::hostEvents;
 
-class OrnamentsTourTest : public ornamentssupport::OrnamentsTest {
- protected:
-  testsupport::TempDir shots;
-};
+class OrnamentsTourTest : public testsupport::HostRunTest {};
 
 TEST_F(OrnamentsTourTest, PlaysAnkletRingAndStickerToTheCelebrationAndGoesHome) {
-  host::Options options;
-  options.writablePath = dir.path();
-  options.shotsDir = shots.path();
   int status = -1;
-  const std::string output = testsupport::playLeg(options, "ornaments", status);
+  const std::string output = testsupport::playLeg(hostOptions(), "ornaments", status);
   EXPECT_EQ(status, 0) << output;
   EXPECT_THAT(output, testing::Not(HasSubstr("] error ")));
   const std::vector<std::string> scenes = hostEvents(output, "scene");

@@ -18,39 +18,12 @@
 
 namespace {
 
+using testsupport::hostEvents;
+
 using testing::Contains;
 using testing::ElementsAre;
 
-std::vector<std::string> events(const std::string& output, const std::string& kind) {
-  std::vector<std::string> out;
-  std::regex line("^\\[t=[0-9.]+\\] " + kind + " (.*)$");
-  std::istringstream in(output);
-  for (std::string text; std::getline(in, text);) {
-    std::smatch m;
-    if (std::regex_match(text, m, line)) out.push_back(m[1]);
-  }
-  return out;
-}
-
-class SpaTour : public testing::Test {
- protected:
-  ~SpaTour() override {
-    isIphone5 = saved.iphone5;
-    I5_Width = saved.width;
-    I5_Height = saved.height;
-    engine::SettingsStore::destroyInstance();
-    engine::AudioEngine::destroyInstance();
-    engine::TextureCache::destroyInstance();
-    engine::FileUtils::destroyInstance();
-  }
-  struct {
-    bool iphone5 = isIphone5;
-    int width = I5_Width;
-    int height = I5_Height;
-  } saved;
-  testsupport::TempDir writable;
-  testsupport::TempDir shots;
-};
+class SpaTour : public testsupport::HostRunTest {};
 
 TEST_F(SpaTour, PlaysTheHandSpaToItsCelebrationAndBack) {
   host::Options options;
@@ -60,9 +33,9 @@ TEST_F(SpaTour, PlaysTheHandSpaToItsCelebrationAndBack) {
   const std::string output = testsupport::playLeg(options, "spa", status);
   EXPECT_EQ(status, 0) << output;
   EXPECT_THAT(output, testing::Not(testing::HasSubstr("] error ")));
-  EXPECT_THAT(events(output, "scene"),
+  EXPECT_THAT(hostEvents(output, "scene"),
               ElementsAre("SplashScreen", "Main_Screen", "Level_screen", "SpaView2", "Level_screen"));
-  const auto effects = events(output, "effect");
+  const auto effects = hostEvents(output, "effect");
   auto played = [&](const std::string& file) {
     for (const auto& e : effects)
       if (e.rfind("play \"" + file + "\"", 0) == 0) return true;
@@ -73,7 +46,7 @@ TEST_F(SpaTour, PlaysTheHandSpaToItsCelebrationAndBack) {
                            "spray.mp3", "particle.mp3",
                            "Great mu hands look so perfect,Thank you for your help.mp3"})
     EXPECT_TRUE(played(file)) << file;
-  EXPECT_THAT(events(output, "java"), Contains("QebActivity.showInterstitialAd()"));
+  EXPECT_THAT(hostEvents(output, "java"), Contains("QebActivity.showInterstitialAd()"));
 
   const std::string leg = testsupport::tourLeg("spa");
   std::istringstream in(leg);
