@@ -10,6 +10,7 @@
 #include <new>
 
 #include "bench/alloc_counter.h"
+#include "host/counting_new.h"
 
 #include "engine/actions_interval.h"
 #include "engine/director.h"
@@ -27,48 +28,7 @@
 #include "scenes/design/HandOver.h"
 #include "scenes/editor/PlayArea1.h"
 
-namespace {
-std::atomic<uint64_t> gAllocations{0};
-
-void* allocate(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-
-void* allocateAligned(std::size_t size, std::align_val_t align) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  auto a = static_cast<std::size_t>(align);
-  if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-
-uint64_t allocationCount() { return gAllocations.load(std::memory_order_relaxed); }
-
-// Every allocation of the process is counted; the benchmark reads the count around its loop.
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size ? size : 1);
-}
-void* operator new(std::size_t size, std::align_val_t align) { return allocateAligned(size, align); }
-void* operator new[](std::size_t size, std::align_val_t align) {
-  return allocateAligned(size, align);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+uint64_t allocationCount() { return countedAllocations(); }
 
 namespace {
 
@@ -116,12 +76,12 @@ Measured runFrames(benchmark::State& state, int nodes) {
   auto* director = engine::Director::getInstance();
   for (int i = 0; i < kWarmUpFrames; ++i) director->mainLoop(kFrame);
 
-  const uint64_t before = gAllocations.load(std::memory_order_relaxed);
+  const uint64_t before = countedAllocations();
   // The measurement's own clock; the frames themselves only see the fixed step.
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) director->mainLoop(kFrame);
   const auto elapsed = std::chrono::steady_clock::now() - start;
-  const uint64_t allocations = gAllocations.load(std::memory_order_relaxed) - before;
+  const uint64_t allocations = countedAllocations() - before;
 
   const double frames = static_cast<double>(state.iterations());
   Measured m{std::chrono::duration<double, std::nano>(elapsed).count() / (frames * nodes),

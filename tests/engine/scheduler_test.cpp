@@ -1,4 +1,5 @@
 #include "engine/scheduler.h"
+#include "support/allocation_counter.h"
 
 #include <gtest/gtest.h>
 
@@ -13,35 +14,6 @@
 #include "engine/scene.h"
 #include "support/world.h"
 
-// Counts heap allocations while `gCounting` is on. Weak, so a stronger counter elsewhere in
-// the binary wins; the test then notices that this one sees nothing and skips.
-namespace {
-std::atomic<bool> gCounting{false};
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-namespace {
-void* counted(std::size_t size) noexcept {
-  if (gCounting.load(std::memory_order_relaxed)) ++gAllocations;
-  return std::malloc(size ? size : 1);
-}
-void* countedOrThrow(std::size_t size) {
-  if (void* p = counted(size)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-
-// Every plain form, so that no allocator pairs a foreign new with this delete.
-__attribute__((weak)) void* operator new(std::size_t size) { return countedOrThrow(size); }
-__attribute__((weak)) void* operator new[](std::size_t size) { return countedOrThrow(size); }
-__attribute__((weak)) void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return counted(size); }
-__attribute__((weak)) void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return counted(size); }
-__attribute__((weak)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((weak)) void operator delete[](void* p) noexcept { std::free(p); }
-__attribute__((weak)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-__attribute__((weak)) void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-__attribute__((weak)) void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-__attribute__((weak)) void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace engine {
 namespace {
@@ -311,12 +283,10 @@ TEST(Scheduler, TimeScaleStretchesEverySchedule) {
 }
 
 TEST(Scheduler, SteadyFramesDoNotAllocate) {
-  gAllocations = 0;
-  gCounting = true;
+  testsupport::startCountingAllocations();
   auto* probe = new int(1);
-  gCounting = false;
+  EXPECT_EQ(testsupport::stopCountingAllocations(), 1);  // the counter sees this binary's news
   delete probe;
-  if (gAllocations == 0) GTEST_SKIP() << "another allocation counter is linked in";
 
   Scheduler scheduler;
   std::vector<int> targets(200);
@@ -326,21 +296,18 @@ TEST(Scheduler, SteadyFramesDoNotAllocate) {
     scheduler.scheduleUpdate([&](float) { ++calls; }, &targets[100 + i], i % 4, false);
   }
   for (int i = 0; i < 10; ++i) scheduler.update(1.0f / 60);
-  gAllocations = 0;
-  gCounting = true;
+  testsupport::startCountingAllocations();
   for (int i = 0; i < 100; ++i) scheduler.update(1.0f / 60);
-  gCounting = false;
-  EXPECT_EQ(gAllocations, 0);
+  const long allocations = testsupport::stopCountingAllocations();
+  EXPECT_EQ(allocations, 0);
   EXPECT_GT(calls, 0);
 }
 
 TEST(Scheduler, SteadyEngineFramesDoNotAllocate) {
-  gAllocations = 0;
-  gCounting = true;
+  testsupport::startCountingAllocations();
   auto* probe = new int(1);
-  gCounting = false;
+  EXPECT_EQ(testsupport::stopCountingAllocations(), 1);  // the counter sees this binary's news
   delete probe;
-  if (gAllocations == 0) GTEST_SKIP() << "another allocation counter is linked in";
 
   testsupport::World world;
   Scene* scene = Scene::create();
@@ -357,11 +324,10 @@ TEST(Scheduler, SteadyEngineFramesDoNotAllocate) {
   }
   world.director()->runWithScene(scene);
   world.frames(90);
-  gAllocations = 0;
-  gCounting = true;
+  testsupport::startCountingAllocations();
   world.frames(120);
-  gCounting = false;
-  EXPECT_EQ(gAllocations, 0);
+  const long allocations = testsupport::stopCountingAllocations();
+  EXPECT_EQ(allocations, 0);
   EXPECT_GT(calls, 0);
 }
 

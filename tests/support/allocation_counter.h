@@ -1,15 +1,20 @@
 #pragma once
-// Heap allocations of the game's test binary, for tests that check idle frames allocate
-// nothing. One counting operator new serves every such test (two would leave all but one
-// counting nothing). It is weak, so a stronger one (a sanitizer's) wins; the counter then sees
-// nothing and `allocationsCountable` says so.
+// Heap allocations made between two calls, for tests that check idle frames allocate nothing.
+// The test binaries link the one counting operator new (host/counting_new.cpp).
+#include <cstdint>
+
+#include "host/counting_new.h"
 
 namespace testsupport {
 
-// Whether this binary's operator new is the counting one.
-bool allocationsCountable();
-// Allocations made between the two calls.
-void startCountingAllocations();
-long stopCountingAllocations();
+inline uint64_t& countingStart() {
+  static uint64_t start = 0;
+  return start;
+}
+
+// Always true: the counting operator new is linked into every test binary.
+inline bool allocationsCountable() { return true; }
+inline void startCountingAllocations() { countingStart() = countedAllocations(); }
+inline long stopCountingAllocations() { return static_cast<long>(countedAllocations() - countingStart()); }
 
 }  // namespace testsupport
