@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "bench/alloc_counter.h"
+
 #include "engine/actions_interval.h"
 #include "engine/director.h"
 #include "engine/renderer.h"
@@ -35,6 +37,8 @@ void* allocateAligned(std::size_t size, std::align_val_t align) {
   throw std::bad_alloc();
 }
 }  // namespace
+
+uint64_t allocationCount() { return gAllocations.load(std::memory_order_relaxed); }
 
 // Every allocation of the process is counted; the benchmark reads the count around its loop.
 void* operator new(std::size_t size) { return allocate(size); }

@@ -25,9 +25,6 @@ namespace engine {
 namespace {
 constexpr Size kDefaultWinSize{768, 1024};
 
-// Never destroyed: nodes that die during static destruction still reach a director.
-Director* gInstance = nullptr;
-
 // The class name as the source spells it, without namespaces.
 std::string className(const Node* node) {
   const char* mangled = typeid(*node).name();
@@ -86,8 +83,11 @@ Director::Director() : state_(new State()) {}
 Director::~Director() { delete state_; }
 
 Director* Director::getInstance() {
-  if (!gInstance) gInstance = new Director();
-  return gInstance;
+  // Made once even when the platform's threads ask first, all at the same moment (the Java
+  // part pauses, resumes and asks for a running scene from its own threads). Never
+  // destroyed: nodes that die during static destruction still reach a director.
+  static Director* const instance = new Director();
+  return instance;
 }
 
 void Director::reset() {

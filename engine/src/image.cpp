@@ -91,6 +91,12 @@ void flushNothing(png_structp) {}
 bool encode(Encoder& e, png_uint_32 w, png_uint_32 h, bool rgb, png_bytepp rows) {
   if (setjmp(png_jmpbuf(e.png))) return false;
   png_set_write_fn(e.png, e.out, writeToMemory, flushNothing);
+  // The game saves inside one frame. Measured on 768 x 1024 pictures: libpng's defaults
+  // (zlib level 6, every filter tried on each row) took four to five times as long as level
+  // 1 with the Up filter, for screens 6 to 8% smaller; of the level 1 choices, Up gave both
+  // the fastest and the smallest screens. (See the benchmark's picture cases.)
+  png_set_compression_level(e.png, 1);
+  png_set_filter(e.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
   png_set_IHDR(e.png, e.info, w, h, 8, rgb ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(e.png, e.info);
@@ -202,6 +208,7 @@ bool Image::saveToFile(const std::string& path, bool isRGB) const {
   for (int y = 0; y < height_; ++y) rows[y] = pixels.data() + std::size_t(y) * width_ * channels;
 
   std::vector<uint8_t> encoded;
+  encoded.reserve(pixels.size() / 2);
   Encoder e;
   e.out = &encoded;
   e.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, keepError, ignoreWarning);

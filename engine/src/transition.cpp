@@ -214,10 +214,10 @@ void TransitionRoundFade::visit(Renderer* renderer, const AffineTransform& paren
   // A fan from the centre; a render target's texture has v = 0 at the bottom row.
   Vec2 centre(win.width / 2, win.height / 2);
   float radius = p * centre.length();
-  std::vector<V2F_C4B_T2F> verts;
-  std::vector<uint16_t> indices;
-  verts.reserve(kDiscSegments + 2);
-  indices.reserve(kDiscSegments * 3);
+  std::vector<V2F_C4B_T2F>& verts = discVerts_;
+  std::vector<uint16_t>& indices = discIndices_;
+  verts.clear();
+  indices.clear();
   Color4B white{255, 255, 255, 255};
   auto vertex = [&](Vec2 pt) {
     verts.push_back({parentTransform.apply(pt), white, pt.x / win.width, pt.y / win.height});

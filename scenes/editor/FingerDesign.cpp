@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <set>
 
 #include "engine/file_utils.h"
 #include "engine/log.h"
@@ -215,12 +216,19 @@ ValueMap readDataFile(const std::string& path) {
 
 std::vector<Record> readRecords(const std::string& path) {
   std::vector<Record> out;
+  std::set<int> tags;
   ValueMap root = readDataFile(path);
   for (auto it = root.rbegin(); it != root.rend(); ++it) {
-    if (auto record = parseRecord(it->second)) {
-      out.push_back(std::move(*record));
-    } else {
+    auto record = parseRecord(it->second);
+    if (!record) {
       logSkipped(path, it->first);
+    } else if (!tags.insert(record->tag).second) {
+      // Two pieces under one tag: the next save, which finds pieces by tag, would keep only
+      // one of them although the player sees both.
+      logWarning("NailPaintData: skipped record %s of %s: tag %d is already loaded",
+                 it->first.c_str(), path.c_str(), record->tag);
+    } else {
+      out.push_back(std::move(*record));
     }
   }
   return out;

@@ -111,10 +111,11 @@ std::vector<std::string> statsLines(const std::string& output) {
 // its next event (the voice ends at 4.517 s).
 TEST_F(HostGameTest, TheTitlesSteadyFramesAllocateNothing) {
   int status = -1;
-  std::string output = runGameHost("wait 3.6\nstats\nframes 53\nstats\n", writable.path(), status);
+  std::string output = runGameHost("wait 3.6\nstats\nframes 53\nstats\nwait 0.6\ntap 640 483\nwait 1\n",
+                                   writable.path(), status);
   EXPECT_EQ(status, 0) << output;
   std::vector<std::string> lines = statsLines(output);
-  ASSERT_EQ(lines.size(), 3u) << output;
+  ASSERT_EQ(lines.size(), 6u) << output;
   // The launch allocates, and the executable counts it.
   EXPECT_THAT(lines[0], testing::StartsWith("stats SplashScreen frames=60 "));
   EXPECT_THAT(lines[0], testing::Not(HasSubstr("allocating_frames=0 ")));
@@ -122,6 +123,13 @@ TEST_F(HostGameTest, TheTitlesSteadyFramesAllocateNothing) {
       "stats Main_Screen frames=53 update_us=\\d+/\\d+/\\d+ draw_us=\\d+/\\d+/\\d+ "
       "allocs=0/0/0 allocating_frames=0 last_allocating=none");
   EXPECT_TRUE(std::regex_match(lines[2], steady)) << lines[2];
+  // The play button's round fade to the selection: most of its frames allocate nothing
+  // either (its render target is made once). Counted in the optimised build only: the
+  // sanitizer build's unoptimised code allocates where the optimiser does not.
+#ifdef NDEBUG
+  EXPECT_TRUE(std::regex_search(lines[4], std::regex("^stats TransitionRoundFade frames=6 .* allocs=0/")))
+      << lines[4];
+#endif
 }
 
 }  // namespace

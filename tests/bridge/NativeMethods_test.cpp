@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <climits>
+#include <cstdlib>
+#include <thread>
+#include <vector>
 
 #include "bridge/bridge_fixture.h"
 #include "engine/director.h"
@@ -101,6 +105,40 @@ TEST_F(NativeMethodsTest, FlagsPathAndDirector) {
   AndroidJNI::ResumeView();
   EXPECT_FALSE(world.director()->isPaused());
   EXPECT_TRUE(javaCalls().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The Java part may call before the GL thread has made the director, from several threads at
+// once; every call must reach one and the same director. Run in a fresh process, where no
+// director exists yet.
+TEST(NativeMethodsThreads, FirstCallsFromJavaThreadsShareOneDirector) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        constexpr int kThreads = 16;
+        std::atomic<bool> go{false};
+        std::vector<engine::Director*> seen(kThreads, nullptr);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < kThreads; ++i) {
+          threads.emplace_back([&, i] {
+            while (!go) std::this_thread::yield();
+            if (i % 2)
+              AndroidJNI::PauseView();
+            else
+              AndroidJNI::ResumeView();
+            seen[i] = engine::Director::getInstance();
+          });
+        }
+        go = true;
+        for (auto& t : threads) t.join();
+        bool one = true;
+        for (engine::Director* d : seen) one &= d == engine::Director::getInstance();
+        std::_Exit(one ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

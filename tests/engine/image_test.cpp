@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -225,6 +226,35 @@ TEST_F(ImageTest, SaveAndReloadGivesSamePremultipliedPixels) {
   for (std::size_t i = 0; i < pixels.size(); ++i)
     if (std::abs(int(back->getData()[i]) - int(pixels[i])) > 1) ++bad;
   EXPECT_EQ(bad, 0);
+}
+
+// The game's own saves: a whole opaque screen, as RGB and as RGBA, comes back exactly.
+TEST_F(ImageTest, SavedScreenReadsBackPixelForPixel) {
+  const int w = 768, h = 1024;
+  std::vector<uint8_t> pixels(std::size_t(w) * h * 4);
+  uint32_t seed = 3;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      uint8_t* p = &pixels[(std::size_t(y) * w + x) * 4];
+      const bool shape = (x / 64 + y / 64) % 3 == 0;
+      p[0] = uint8_t(shape ? 250 : x * 255 / w);
+      p[1] = uint8_t(shape ? 40 : y * 255 / h);
+      p[2] = uint8_t(seed >> 24);  // grain
+      p[3] = 255;
+    }
+  }
+  auto image = adopt(new Image());
+  ASSERT_TRUE(image->initWithRawData(pixels.data(), w, h, true));
+  for (bool rgb : {true, false}) {
+    SCOPED_TRACE(rgb ? "RGB" : "RGBA");
+    ASSERT_TRUE(image->saveToFile(file("screen.png"), rgb));
+    auto back = adopt(new Image());
+    ASSERT_TRUE(back->initWithImageFile(file("screen.png")));
+    ASSERT_EQ(back->getWidth(), w);
+    ASSERT_EQ(back->getHeight(), h);
+    EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), back->getData()));
+  }
 }
 
 TEST_F(ImageTest, RgbSaveDropsAlphaAndShowsOverBlack) {

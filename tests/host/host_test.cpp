@@ -171,6 +171,32 @@ TEST_F(HostWithAppTest, ErrorsNameTheLineAndTheScriptGoesOn) {
                           "[t=0.017] mark after errors"));
 }
 
+// Numbers a typing slip gives run no frames at all: no wait of days, no frame count that
+// overflows, no drag that becomes one move.
+TEST_F(HostWithAppTest, TimesBeyondADayAndNumbersThatAreNotFiniteRunNothing) {
+  Transcript run = play(
+      "wait 1e9\n"
+      "wait 1e20\n"
+      "frames 99999999999\n"
+      "drag 1 2 3 4 1e300\n"
+      "path 86400 1 2 3 4\n"
+      "tap nan 1\n"
+      "hold inf 1 2\n"
+      "java mark after\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_THAT(run.linesOf({"error", "mark", "touch"}),
+              ElementsAre("[t=0.017] error 1: a wait of 1e+09 s is beyond a day of game time (86400 s)",
+                          "[t=0.017] error 2: a wait of 1e+20 s is beyond a day of game time (86400 s)",
+                          "[t=0.017] error 3: frames 99999999999 is beyond a day of game time "
+                          "(5184000 frames)",
+                          "[t=0.017] error 4: a drag time of 1e+300 s is beyond a day of game time "
+                          "(86400 s)",
+                          "[t=0.017] error 5: a path of 172800 s is beyond a day of game time (86400 s)",
+                          "[t=0.017] error 6: \"nan\" is not a finite number",
+                          "[t=0.017] error 7: \"inf\" is not a finite number",
+                          "[t=0.017] mark after"));
+}
+
 TEST_F(HostWithAppTest, LogLinesCarryTheirLevel) {
   Transcript run = play("java warn paint\n");
   EXPECT_EQ(run.status, 0);

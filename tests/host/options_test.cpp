@@ -16,6 +16,7 @@ TEST(Options, DefaultsPlayTheTourOnThePhoneSizedSurface) {
   EXPECT_EQ(options.height, 1024);
   EXPECT_FALSE(options.seed);
   EXPECT_FALSE(options.help);
+  EXPECT_FALSE(options.stats);
   EXPECT_TRUE(std::filesystem::exists(tourScriptPath())) << tourScriptPath();
 }
 
@@ -24,7 +25,7 @@ TEST(Options, ReadsEveryOption) {
   std::string error;
   ASSERT_TRUE(parseOptions({"--script", "-", "--writable", "/tmp/w", "--resources", "/r1",
                             "--size", "1536x2048", "--resources", "/r2", "--seed", "4294967295",
-                            "--shots", "out", "--help"},
+                            "--shots", "out", "--stats", "--help"},
                            options, error))
       << error;
   EXPECT_EQ(options.scriptPath, "-");
@@ -34,6 +35,7 @@ TEST(Options, ReadsEveryOption) {
   EXPECT_EQ(options.height, 2048);
   EXPECT_EQ(options.seed, 4294967295u);
   EXPECT_EQ(options.shotsDir, "out");
+  EXPECT_TRUE(options.stats);
   EXPECT_TRUE(options.help);
 }
 

@@ -23,6 +23,7 @@ enum class FramePhase { kUpdate, kDraw, kEnd };
 
 class Director {
  public:
+  // Safe from any thread: the first call, wherever it comes from, makes the one director.
   static Director* getInstance();
   // Ends every scene and drops all engine state owned by the director (scheduler, actions,
   // listeners, view, renderer state, release pool); the next getInstance starts fresh. For a

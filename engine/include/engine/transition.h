@@ -1,4 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/renderer.h"
 #include "engine/scene.h"
 
 namespace engine {
@@ -76,6 +80,9 @@ class TransitionRoundFade : public TransitionScene {
 
  private:
   RenderTarget* target_ = nullptr;  // retained; made on the first drawn frame
+  // The disc, kept from frame to frame so drawing it allocates nothing after the first.
+  std::vector<V2F_C4B_T2F> discVerts_;
+  std::vector<uint16_t> discIndices_;
 };
 
 }  // namespace engine

@@ -207,6 +207,36 @@ TEST_F(FingerDesignTest, DamagedRecordsAreSkippedAndLogged) {
   EXPECT_EQ(warnings(), 6u);
 }
 
+// A hand-edited or merged file can hold two records of one tag. Both on the nail, the next
+// save would keep one: the later one (keys are read last to first) is not loaded at all.
+TEST_F(FingerDesignTest, SecondRecordOfATagIsSkippedAndLogged) {
+  ValueMap twin = sticker(5001, "300.000000");
+  ValueMap printTwin = print(10000);
+  printTwin["key3"] = Value("1.000000");
+  writeData(6, ValueMap{{"image5001", Value(sticker(5001, "100.000000"))},
+                        {"image5009", Value(twin)},
+                        {"image10000", Value(print(10000))},
+                        {"image10001", Value(printTwin)}});
+  open(6);
+  int stickers = 0, prints = 0;
+  for (engine::Node* child : editor->getChildren()) {
+    stickers += child->getTag() == 5001;
+    prints += child->getTag() == 10000;
+  }
+  EXPECT_EQ(stickers, 1);
+  EXPECT_EQ(prints, 1);
+  // "image5009" comes first from the end, so its sticker is the one on the nail.
+  EXPECT_EQ(editor->getChildByTag(5001)->getPosition().x, 300);
+  EXPECT_EQ(editor->getChildByTag(10000)->getPosition().x, 1);
+  EXPECT_EQ(editor->stickerTag, 5002);
+  EXPECT_EQ(editor->printTag, 10001);
+  ASSERT_EQ(warnings(), 2u);
+  bool named = false;
+  for (const std::string& line : logs)
+    named |= line.find("image5001") != std::string::npos && line.find("tag 5001") != std::string::npos;
+  EXPECT_TRUE(named);
+}
+
 TEST_F(FingerDesignTest, DamagedFilesLoadWhatTheyCan) {
   const ValueMap whole{{"image5000", Value(sticker(5000, "1.000000"))},
                        {"image5001", Value(sticker(5001, "2.000000"))},

@@ -1,0 +1,245 @@
+// The manicure's frame: entry, layout, the back key, touch order, input lock, menu and praise.
+#include "scenes/manicure/ManiCure.h"
+
+#include <gmock/gmock.h>
+
+#include "app/Level_screen.h"
+#include "engine/event_listener.h"
+#include "engine/random.h"
+#include "engine/scheduler.h"
+#include "engine/transition.h"
+#include "manicure_fixture.h"
+#include "support/engine_counts.h"
+
+namespace {
+
+using engine::Vec2;
+using manicuresupport::ManiCureTest;
+using testing::ElementsAre;
+
+constexpr const char* kOpeningVoice =
+    "Oh no, her hands are bit dry, she needs a manicure treatment.mp3";
+
+class ManiCureFrame : public ManiCureTest {};
+
+TEST_F(ManiCureFrame, EntryTellsTheJavaPartAndStartsTheMusic) {
+  world.clearTraces();
+  engine::Director::getInstance()->getEventDispatcher()->setEnabled(false);
+  enter();
+  EXPECT_THAT(javaCalls(), ElementsAre("AppActivity.mainScreenFalse()", "AppActivity.hideMore()"));
+  EXPECT_EQ(audio()->getCurrentMusic(), "main music.mp3");
+  EXPECT_TRUE(audio()->isBackgroundMusicPlaying());
+  EXPECT_TRUE(engine::Director::getInstance()->getEventDispatcher()->isEnabled());
+  EXPECT_EQ(I5_Height, 132);
+  EXPECT_EQ(world.traces("scene").back(), "ManiCure");
+}
+
+TEST_F(ManiCureFrame, LayoutIsSqueezedAndTheButtonsStandWhereTheyShould) {
+  enter();
+  EXPECT_FLOAT_EQ(layer->getScaleY(), 0.8f);
+  EXPECT_FLOAT_EQ(layer->background->getScaleY(), 2.2f);
+  EXPECT_EQ(layer->handLayer->getLocalZOrder(), 50);
+  EXPECT_EQ(layer->menuButton->getPosition(), Vec2(70, 1072));
+  EXPECT_EQ(layer->previousButton->getPosition(), Vec2(100000, 100000));
+  EXPECT_EQ(layer->nextButton->getPosition(), Vec2(100000, 100000));
+  EXPECT_EQ(layer->extraHand->getPosition(), Vec2(389, -84));
+  EXPECT_FLOAT_EQ(layer->extraHand->getScaleX(), 1.02f);
+  EXPECT_EQ(layer->bowlTarget->getPosition(), Vec2(382, 479));
+  EXPECT_FALSE(layer->bowlTarget->isVisible());
+  EXPECT_EQ(layer->dryer->getOpacity(), 100);
+  EXPECT_FLOAT_EQ(layer->bowlArrow->getScaleX(), 0);
+  EXPECT_TRUE(layer->bowlHint->isFlippedX());
+  EXPECT_EQ(layer->dryerHint->getOpacity(), 0);
+  EXPECT_FALSE(layer->panelCreated);
+  EXPECT_TRUE(layer->drops.empty());
+  // The menu button shows at screen height 0.8 x 1072 + 102.4.
+  EXPECT_NEAR(gl(layer->menuButton->getPosition()).y, 960, 1e-3);
+}
+
+TEST_F(ManiCureFrame, NailSetsShareZ52AndPinkIsDrawnOnTop) {
+  enter();
+  for (int i = 0; i < ManiCure::kNails; ++i) {
+    engine::Sprite* order[] = {layer->finalNails[i], layer->beforeCutNails[i],
+                               layer->yellowNails[i], layer->pinkNails[i]};
+    for (int s = 0; s < 4; ++s) {
+      EXPECT_EQ(order[s]->getParent(), layer->handLayer);
+      EXPECT_EQ(order[s]->getLocalZOrder(), 52);
+      if (s > 0) {
+        EXPECT_LT(order[s - 1]->getOrderOfArrival(), order[s]->getOrderOfArrival());
+      }
+    }
+    // All five of one set come before any of the next.
+    if (i > 0) {
+      EXPECT_LT(layer->pinkNails[0]->getOrderOfArrival(), layer->pinkNails[i]->getOrderOfArrival());
+    }
+    EXPECT_LT(layer->finalNails[4]->getOrderOfArrival(), layer->beforeCutNails[0]->getOrderOfArrival());
+    EXPECT_FALSE(layer->finalNails[i]->isVisible());
+    EXPECT_EQ(layer->beforeCutNails[i]->getOpacity(), 0);
+    EXPECT_EQ(layer->yellowNails[i]->getOpacity(), 1);
+    EXPECT_EQ(layer->pinkNails[i]->getOpacity(), 255);
+  }
+  EXPECT_EQ(layer->finalNails[0]->getPosition(), Vec2(150, 705));
+  EXPECT_EQ(layer->pinkNails[0]->getPosition(), Vec2(147, 705));
+  EXPECT_EQ(layer->pinkNails[1]->getPosition(), Vec2(269, 858));
+  EXPECT_EQ(picture(layer->pinkNails[2]), "ManiCure_pink_nail_3.png");
+}
+
+TEST_F(ManiCureFrame, OpeningVoiceComesHalfASecondAfterEntry) {
+  enter();
+  world.advance(0.5 - 2 * kFrame);
+  EXPECT_EQ(effectCount(kOpeningVoice), 0);
+  world.advance(2 * kFrame);
+  ASSERT_EQ(effectCount(kOpeningVoice), 1);
+  EXPECT_EQ(layer->lastVoiceId, lastEffect(kOpeningVoice)->id);
+}
+
+TEST_F(ManiCureFrame, BackKeyDoesNothingBeforeOrAfterItsListenerWakes) {
+  enter();
+  world.advance(0.9);
+  EXPECT_FALSE(layer->keyListener->isEnabled());
+  world.pressBack();
+  world.advance(0.2);
+  EXPECT_TRUE(layer->keyListener->isEnabled());
+  world.clearTraces();
+  world.pressBack();
+  world.advance(1);
+  EXPECT_TRUE(world.traces("scene").empty());
+  EXPECT_TRUE(world.traces("java").empty());
+  EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), layer->getParent());
+}
+
+TEST_F(ManiCureFrame, RefusedTouchGetsNoMoveAndNoEnd) {
+  enter();
+  // A bowl let go away from the hand locks the scene for 0.5 s.
+  down(centre(layer->bowl));
+  up(Vec2(600, 600));
+  world.advance(0.3);
+  ASSERT_GT(layer->getNumberOfRunningActions(), 0u);
+  layer->Hide_Setting();
+  Vec2 home = layer->bowl->getPosition();
+  down(home);
+  EXPECT_EQ(layer->selectedTool, ManiCure::kNothing);
+  world.advance(0.5);  // the lock is over while the finger is still down
+  move(home + Vec2(-50, -300));
+  EXPECT_EQ(layer->bowl->getPosition(), home);
+  up(home + Vec2(-50, -300));
+  // An end would have shown the navigation buttons again.
+  EXPECT_FALSE(layer->menuButton->isVisible());
+}
+
+TEST_F(ManiCureFrame, TouchIsTakenOnceTheLockEnds) {
+  enter();
+  down(centre(layer->bowl));
+  up(Vec2(600, 600));
+  world.advance(0.5 - 3 * kFrame);  // the 0.5 s lock started in the frame of the release
+  down(Vec2(5, 5));
+  up(Vec2(5, 5));
+  layer->Hide_Setting();
+  world.advance(0.1);
+  down(Vec2(5, 5));
+  up(Vec2(5, 5));
+  EXPECT_TRUE(layer->menuButton->isVisible());
+}
+
+struct MenuCase {
+  const char* name;
+  // Brings the scene to the moment of the press.
+  void (*prepare)(ManiCureTest&, ManiCure*);
+};
+void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.name; }
+
+class ManiCureMenu : public ManiCureTest, public testing::WithParamInterface<MenuCase> {};
+
+TEST_P(ManiCureMenu, ShowsTheAdvertAndFadesToTheSelectionHalfASecondLater) {
+  enter();
+  GetParam().prepare(*this, layer);
+  world.clearTraces();
+  down(layer->menuButton->getPosition());
+  EXPECT_FALSE(layer->touchListener->isEnabled());
+  EXPECT_EQ(effectFiles().back(), "Other button.mp3");
+  // Everything but the tap sound was stopped.
+  for (const auto& e : audio()->playingEffects()) EXPECT_EQ(e.file, "Other button.mp3");
+  up(layer->menuButton->getPosition());
+  world.advance(0.5 - 3 * kFrame);
+  EXPECT_TRUE(javaCalls().empty());
+  world.advance(2 * kFrame);
+  ASSERT_FALSE(javaCalls().empty());
+  EXPECT_EQ(javaCalls().front(), "QebActivity.showInterstitialAd()");
+  EXPECT_NE(dynamic_cast<engine::TransitionFade*>(engine::Director::getInstance()->getRunningScene()),
+            nullptr);
+  world.advance(0.2);
+  EXPECT_EQ(world.traces("scene").back(), "Level_screen");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, ManiCureMenu,
+    testing::Values(MenuCase{"AtOnce", [](ManiCureTest&, ManiCure*) {}},
+                    MenuCase{"DuringTheLockAfterTheBowl",
+                             [](ManiCureTest& t, ManiCure* m) {
+                               t.dropBowl();
+                               ASSERT_GT(m->getNumberOfRunningActions(), 0u);
+                             }},
+                    MenuCase{"WhileHidden",
+                             [](ManiCureTest&, ManiCure* m) { m->Hide_Setting(); }}),
+    [](const testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ManiCureFrame, PraiseCutsTheLastVoiceAndDrawsOneOfSixLines) {
+  enter();
+  world.advance(0.6);
+  unsigned opening = layer->lastVoiceId;
+  const char* lines[] = {"beautiful.mp3", "good.mp3", "It's shining.mp3",
+                         "Looks good.mp3", "nice.mp3", "wow.mp3"};
+  for (unsigned draw = 0; draw < 6; ++draw) {
+    engine::random::script({draw + 6});  // reduced modulo six
+    unsigned before = layer->lastVoiceId;
+    layer->fun_AppricialSound();
+    EXPECT_EQ(effectFiles().back(), lines[draw]);
+    EXPECT_EQ(audio()->getEffect(before)->state, engine::EffectInfo::State::kStopped);
+    EXPECT_EQ(layer->lastVoiceId, audio()->allEffects().back().id);
+  }
+  EXPECT_EQ(audio()->getEffect(opening)->state, engine::EffectInfo::State::kStopped);
+}
+
+TEST_F(ManiCureFrame, SelectionThumbnailThreeOpensIt) {
+  world.enter(Level_screen::createScene());
+  world.advance(2.1);
+  Level_screen* selection =
+      dynamic_cast<Level_screen*>(engine::Director::getInstance()->getRunningScene()->getChildren().front());
+  ASSERT_NE(selection, nullptr);
+  engine::Rect box = selection->getThumbnail(3)->getBoundingBox();
+  world.clearTraces();
+  world.tap(selection->convertToWorldSpace(Vec2(box.getMidX(), box.getMidY())));
+  world.advance(0.5);
+  EXPECT_NE(dynamic_cast<engine::TransitionRoundFade*>(engine::Director::getInstance()->getRunningScene()),
+            nullptr);
+  world.advance(0.2);
+  EXPECT_EQ(world.traces("scene").back(), "ManiCure");
+}
+
+TEST_F(ManiCureFrame, LeavingLeavesNothingBehind) {
+  // A first visit warms the engine's caches.
+  enter();
+  world.enter(engine::Scene::create());
+  world.frames(2);
+  const testsupport::EngineCounts before = testsupport::engineCounts();
+  enter();
+  runWater();
+  down(centre(layer->dryerHitArea));
+  move(Vec2(300, 400));
+  ASSERT_THAT(testsupport::playingLoops(), testing::Contains("ManiCure_dryer.mp3"));
+  // A second finger on the menu while the first holds the dryer (as after a visit to the
+  // ornaments scene, which switches multi-touch on).
+  world.view()->setMultipleTouchEnabled(true);
+  world.touchDown(1, gl(layer->menuButton->getPosition()));
+  world.frames(1);
+  world.touchUp(1, gl(layer->menuButton->getPosition()));
+  world.advance(1);
+  EXPECT_EQ(world.traces("scene").back(), "Level_screen");
+  EXPECT_TRUE(testsupport::playingLoops().empty());
+  world.touchUp(0, Vec2(300, 400));  // a finger still down holds its touch
+  world.enter(engine::Scene::create());
+  world.frames(2);
+  EXPECT_EQ(testsupport::engineCounts(), before);
+}
+
+}  // namespace
