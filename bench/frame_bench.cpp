@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <new>
 
 #include "bench/alloc_counter.h"
@@ -20,6 +21,11 @@
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/texture.h"
+#include "app/Globals.h"
+#include "engine/file_utils.h"
+#include "engine/texture_cache.h"
+#include "scenes/design/HandOver.h"
+#include "scenes/editor/PlayArea1.h"
 
 namespace {
 std::atomic<uint64_t> gAllocations{0};
@@ -157,6 +163,57 @@ void BM_FrameStepDrawingSprites(benchmark::State& state) {
   engine::Director::reset();
 }
 BENCHMARK(BM_FrameStepDrawingSprites)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The nail art editor of one finger, running on its own, drawing on, with a stroke, a gem and
+// a print in place (made the way a save sees them). Its writable folder is a fresh temporary one.
+PlayArea1* openEditor() {
+  engine::Director::reset();
+  engine::gameclock::reset();
+  setUpView(true);
+  const auto folder = std::filesystem::temp_directory_path() / "hc_editor_bench";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  engine::FileUtils::getInstance()->setWritablePath(folder.string() + "/");
+  engine::TextureCache::getInstance()->loadPlaceholderSizes(HC_PLACEHOLDER_SIZES);
+  isIphone5 = true;
+  I5_Width = I5_Height = 44;
+  isPlayarea_finger_1 = 2;
+  WhichHand = 0;
+  engine::Scene* scene = PlayArea1::scene();
+  auto* editor = static_cast<PlayArea1*>(scene->getChildren()[0]);
+  engine::Director::getInstance()->runWithScene(scene);
+  auto* stroke = engine::RenderTexture::create(768, 1024);
+  stroke->setPosition(384, 512);
+  editor->addChild(stroke, 1, ++editor->strokeTag);
+  auto* gem = engine::Sprite::create("theme_1_diamond_1.png");
+  gem->setScale(0.25f);
+  gem->setPosition(380, 600);
+  editor->addChild(gem, 4, editor->stickerTag++);
+  editor->setPieceLook(gem->getTag(), "theme_1_diamond_1.png");
+  auto* print = engine::Sprite::create("greyscaleImage_flowerPrint_1.png");
+  print->setPosition(390, 610);
+  editor->addChild(print, 2, editor->printTag++);
+  editor->setPieceLook(print->getTag(), "greyscaleImage_flowerPrint_1.png", {255, 69, 68});
+  return editor;
+}
+
+// An idle editor frame: the per-frame callbacks, panels and strips drawn; no allocation.
+void BM_EditorIdleFrame(benchmark::State& state) {
+  openEditor();
+  runFrames(state, 1);
+  engine::Director::reset();
+}
+BENCHMARK(BM_EditorIdleFrame)->Unit(benchmark::kMicrosecond);
+
+// The design save of done and the back key: three full-screen pictures rendered, read back
+// and written as PNG, then the records. It runs in one frame's callback.
+void BM_EditorDesignSave(benchmark::State& state) {
+  PlayArea1* editor = openEditor();
+  for (int i = 0; i < 10; ++i) engine::Director::getInstance()->mainLoop(kFrame);
+  for (auto _ : state) editor->saveDesign();
+  engine::Director::reset();
+}
+BENCHMARK(BM_EditorDesignSave)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

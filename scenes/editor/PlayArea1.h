@@ -10,15 +10,21 @@
 #include "engine/event_listener.h"
 #include "engine/label.h"
 #include "engine/menu_item.h"
+#include "engine/menu.h"
 #include "engine/particle_system.h"
+#include "engine/ref.h"
 #include "engine/render_texture.h"
 #include "engine/scene.h"
+#include "engine/scroll_view.h"
 #include "engine/sprite.h"
 #include "engine/touch.h"
 #include "engine/value.h"
 #include "scenes/editor/FingerDesign.h"
 
 class TlkMask;
+
+// The start-over confirmation came from the replay button (1) or the menu button (0).
+extern bool reset_view_2;
 
 class PlayArea1 : public engine::Layer {
  public:
@@ -38,6 +44,78 @@ class PlayArea1 : public engine::Layer {
   void setTochOn();
   // Per frame from the first touch-down: the nail-print overlay back at z 1.
   void setnailPaintIndex();
+
+  // Tabs, action bar, brush dots and brush items (PlayArea1Tools.cpp).
+  void ButtonAction(engine::Ref* sender);
+  void DotAction(engine::Ref* sender);
+  void PureAction(engine::Ref* sender);
+  void GlitterAction(engine::Ref* sender);
+  void GradualAction(engine::Ref* sender);
+  // One glitter stamp for the current move.
+  void checkDistance();
+  // Clears paintSoundBusy, 1 s after the paint sound started.
+  void soundAction();
+
+  // Item strips (PlayArea1Strips.cpp).
+  void create_AllScroll();
+  void scrollonce();
+  void Scrollbefore();
+  void afterScroll();
+  void scrollAction(engine::Ref* sender);
+  // The end of the colour strip's opening slide: its menu and the layer's touches on.
+  void ExtraTOuch();
+
+  // Nail prints and flower prints (PlayArea1Prints.cpp).
+  void FingerPrintAction(engine::Ref* sender);
+  void FlowerPrintAction(engine::Ref* sender);
+  void ColorAction(engine::Ref* sender);
+  void CreateFlowerPrint();
+  // The eraser's touch: the first live print under touchPoint goes.
+  void erasePrintAt();
+
+  // Placed pieces (PlayArea1Pieces.cpp).
+  void DiamondAction(engine::Ref* sender);
+  void ClayAction(engine::Ref* sender);
+  void DiamondPasterAction(engine::Ref* sender);
+  void CreateDiamondPlaster();
+  void rotateClock();
+  void rotateAntiClock();
+  void scaleIn();
+  void scaleOut();
+  void checkLock();
+  void afterRemove();
+  void Remove();
+  void BeganText();
+  void textchange();
+  // The praise voice, at most one every 1.5 s.
+  void Appriciation();
+  // The selected sticker when it exists and is not deleted (scale 0); else null.
+  engine::Sprite* liveSelectedSticker() const;
+
+  // Setting panel, popups, back key and the ways out (PlayArea1Setting.cpp).
+  void create_SettingPanel();
+  void ActionOnSettingPanel(engine::Ref* sender);
+  void popup_message();
+  void popup_message_Level();
+  void popup_message_Reset();
+  void popup_menuaction(engine::Ref* sender);
+  void popup_menuaction_Level(engine::Ref* sender);
+  void popup_menuaction_reset(engine::Ref* sender);
+  void EnableKeyBack();
+  void DisableKeyBack();
+  void Change_Sound_Tag();
+  void HideSettingPanel();
+  void ShowSettingPanel();
+  void EnabledPanel();
+  void DisabledPanel();
+  void ReAlignPanel();
+  void Open_Setting_Panel();
+  void OpenSettingPanel();
+  void Navigation();
+  void Redirect();
+  void ScaleMyView_Init();
+  void ScaleMyView();
+  void resetviewscale();
 
   // The saved design (FingerDesign).
   // Adds a record to saveDictionary (replacing one with the same tag) and writes all of
@@ -101,6 +179,7 @@ class PlayArea1 : public engine::Layer {
   engine::ValueMap saveDictionary;
   int popupOpen = 0;
   int isSettingPanelOpen = 0;
+  unsigned settingSoundId = 0;
 
   // Nodes, owned by the layer's tree.
   engine::Sprite* background = nullptr;
@@ -147,6 +226,74 @@ class PlayArea1 : public engine::Layer {
   // The sticker and the print last created or loaded.
   engine::Sprite* stickerSprite = nullptr;
   engine::Sprite* printSprite = nullptr;
+  engine::EventListenerTouchOneByOne* touchListener = nullptr;
+  // The newest stroke; held so that a late move never draws into a freed texture.
+  engine::RefPtr<engine::RenderTexture> strokeTexture;
+
+  // Item strips: view, menu, items and their selection glows, by position in the row (item
+  // numbers start at 1, or at 0 for the flower prints and the tints).
+  engine::ScrollView* colorStrip = nullptr;
+  engine::Menu* colorStripMenu = nullptr;
+  std::array<engine::MenuItemImage*, 9> colorStripItem{};
+  std::array<engine::Sprite*, 9> colorStripGlow{};
+  engine::ScrollView* glitterStrip = nullptr;
+  engine::Menu* glitterStripMenu = nullptr;
+  std::array<engine::MenuItemImage*, 10> glitterStripItem{};
+  std::array<engine::Sprite*, 10> glitterStripGlow{};
+  engine::ScrollView* gradualStrip = nullptr;
+  engine::Menu* gradualStripMenu = nullptr;
+  std::array<engine::MenuItemImage*, 10> gradualStripItem{};
+  std::array<engine::Sprite*, 10> gradualStripGlow{};
+  engine::ScrollView* flowerPrintStrip = nullptr;
+  engine::Menu* flowerPrintStripMenu = nullptr;
+  std::array<engine::MenuItemImage*, 10> flowerPrintStripItem{};
+  std::array<engine::Sprite*, 10> flowerPrintStripGlow{};
+  engine::ScrollView* fingerPrintStrip = nullptr;
+  engine::Menu* fingerPrintStripMenu = nullptr;
+  std::array<engine::MenuItemImage*, 14> fingerPrintStripItem{};
+  std::array<engine::Sprite*, 14> fingerPrintStripGlow{};
+  engine::ScrollView* diamondPasterStrip = nullptr;
+  engine::Menu* diamondPasterStripMenu = nullptr;
+  std::array<engine::MenuItemImage*, 14> diamondPasterStripItem{};
+  std::array<engine::Sprite*, 14> diamondPasterStripGlow{};
+  engine::ScrollView* diamondStrip = nullptr;
+  engine::Menu* diamondStripMenu = nullptr;
+  std::array<engine::MenuItemImage*, 14> diamondStripItem{};
+  std::array<engine::Sprite*, 14> diamondStripGlow{};
+  engine::ScrollView* clayStrip = nullptr;
+  engine::Menu* clayStripMenu = nullptr;
+  std::array<engine::MenuItemImage*, 14> clayStripItem{};
+  std::array<engine::Sprite*, 14> clayStripGlow{};
+  engine::ScrollView* tintStrip = nullptr;
+  engine::Menu* tintStripMenu = nullptr;
+  std::array<engine::MenuItemImage*, 9> tintStripItem{};
+  std::array<engine::Sprite*, 9> tintStripGlow{};
+  engine::MenuItemImage* tintBackItem = nullptr;
+  engine::Menu* tintBackMenu = nullptr;
+
+  // One strip's parts, for the code that treats all nine alike.
+  struct StripParts {
+    engine::ScrollView* view;
+    engine::Menu* menu;
+    engine::MenuItemImage** items;
+    engine::Sprite** glows;
+    int count;
+    int firstNumber;
+  };
+  // Tabs 1001..1009; all null for any other number.
+  StripParts strip(int tab);
+
+  // Setting panel: 0 gear, 1 menu, 2 and 3 the sound buttons, 4 share, 5 replay.
+  std::array<engine::MenuItemImage*, 6> settingItems{};
+  engine::Menu* settingMenu = nullptr;
+  // The confirmation popup last opened.
+  engine::Layer* popupLayer = nullptr;
+  engine::Sprite* popupBoard = nullptr;
+  engine::MenuItemImage* popupBackdropItem = nullptr;
+  engine::MenuItemImage* popupYesItem = nullptr;
+  engine::MenuItemImage* popupCloseItem = nullptr;
+  engine::Label* popupTitle = nullptr;
+  engine::Label* popupMessage = nullptr;
 
   // Start values of the counters.
   static constexpr int kStrokeTagStart = 20000;
@@ -156,5 +303,33 @@ class PlayArea1 : public engine::Layer {
   PlayArea1() = default;
 
  private:
+  // Opens a stroke for `touchId` (brush or glitter).
+  void startStroke(int touchId, bool glitter);
+  void paintMove();
+  // The live stroke of a touch: still on the layer, else null.
+  engine::RenderTexture* strokeOf(int touchId) const;
+  // Sound, particles and (brush only) the setting items, for one dab or glitter move.
+  void nailFeedback(bool hideSettings);
+  void playItemSound(const char* file);
+  void switchTab(int tab);
+  void undoAction();
+  void doneAction();
+  void applyAction();
+  // The pieces' edit buttons and pin, touch-began steps 1..6; true when one took the touch.
+  bool editButtonsTouch(engine::Vec2 panelPoint);
+  void selectStickerAt(engine::Vec2 point);
+  void dragSticker();
+  void placeSticker(engine::Ref* sender, const char* imageFormat, engine::Sprite** glows);
+  // Builds a confirmation popup (backdrop, board, yes and close) and opens it.
+  void openPopup(int yesTag, int closeTag, const engine::MenuCallback& yes,
+                 const engine::MenuCallback& close, const engine::MenuCallback& backdrop);
+  engine::Label* addPopupLabel(const char* text, float size, engine::Vec2 at);
+  void parkPopup();
+  // Save for the current finger (back key, done) and leave for the studio.
+  void saveAndPop();
+
   std::map<int, PieceLook> pieceLooks_;
+  // The stroke each finger opened, held by a counted reference.
+  std::map<int, engine::RefPtr<engine::RenderTexture>> strokesByTouch_;
+  int currentTouchId_ = 0;
 };

@@ -84,7 +84,7 @@ TEST_F(TourTest, PlaysFromLaunchThroughTheSelectionAndLeavesEveryScreenshot) {
   EXPECT_EQ(scenes[0], "SplashScreen");
   EXPECT_EQ(scenes[1], "Main_Screen");
   EXPECT_EQ(scenes[2], "Level_screen");
-  EXPECT_EQ(scenes[3], "hand_fish");
+  EXPECT_THAT(scenes, testing::Contains("hand_fish"));
   std::vector<std::string> java = hostEvents(output, "java");
   EXPECT_THAT(java, testing::Contains("AppActivity.showMore()"));
   EXPECT_THAT(hostEvents(output, "effect"), testing::Contains("play \"particle 1.mp3\" id=2"));

@@ -46,8 +46,10 @@ TEST_P(ActivityFactories, GiveASceneHoldingOneNewLayer) {
   world.director()->runWithScene(first);
   world.frames(1);
   EXPECT_EQ(world.traces("scene").back(), c.name);
-  // Once the release pool is emptied the scene alone owns the layer.
-  EXPECT_EQ(layer->getReferenceCount(), 1u);
+  // Once the release pool is emptied the scene alone owns the layer; the action manager holds
+  // it besides while actions of its own run (a scene's opening delay, say).
+  const unsigned actionHold = layer->getNumberOfRunningActions() > 0 ? 1u : 0u;
+  EXPECT_EQ(layer->getReferenceCount(), 1u + actionHold);
 }
 
 INSTANTIATE_TEST_SUITE_P(

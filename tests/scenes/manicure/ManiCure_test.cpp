@@ -217,8 +217,9 @@ TEST_F(ManiCureFrame, SelectionThumbnailThreeOpensIt) {
 }
 
 TEST_F(ManiCureFrame, LeavingLeavesNothingBehind) {
-  // A first visit warms the engine's caches.
+  // A first visit warms the engine's caches, the selection's too (its skeleton stays cached).
   enter();
+  world.enter(Level_screen::createScene());
   world.enter(engine::Scene::create());
   world.frames(2);
   const testsupport::EngineCounts before = testsupport::engineCounts();

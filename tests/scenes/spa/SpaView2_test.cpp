@@ -214,6 +214,8 @@ TEST_F(SpaTest, BackKeyDoesNothing) {
 }
 
 TEST_F(SpaTest, LeavingLeavesNothingBehind) {
+  // A first visit warms the engine's caches (fonts of the placeholders, particle files).
+  enterReady();
   world.enter(engine::Scene::create());
   world.frames(1);
   engine::TextureCache::getInstance()->removeAllTextures();
@@ -233,3 +235,4 @@ TEST_F(SpaTest, LeavingLeavesNothingBehind) {
 }
 
 }  // namespace
+

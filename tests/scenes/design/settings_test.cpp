@@ -1,0 +1,185 @@
+// The setting panel: its build, fan-out and fold, the start-over buttons, the neighbouring
+// scenes and the share screenshot.
+#include <gmock/gmock.h>
+
+#include "engine/image.h"
+#include "engine/menu.h"
+#include "engine/menu_item.h"
+#include "engine/render_texture.h"
+#include "engine/renderer.h"
+#include "engine/transition.h"
+#include "scenes/ornaments/HandOrnaments.h"
+#include "studio_fixture.h"
+
+namespace {
+
+using studiosupport::StudioTest;
+using namespace engine;
+
+enum { kGear, kMenu, kNext, kPrev, kShare, kReplay };
+
+class SettingsTest : public StudioTest {
+ protected:
+  MenuItemImage* item(int i) const { return studio->settingItem[i]; }
+  void fanOut() {
+    tapOn(item(kGear));
+    world.advance(1.1);
+  }
+  std::vector<int> pixel(const Image& image, int x, int yFromTop) const {
+    const uint8_t* p = image.getData() + (std::size_t(yFromTop) * image.getWidth() + x) * 4;
+    return {p[0], p[1], p[2], p[3]};
+  }
+};
+
+TEST_F(SettingsTest, BeforeAnyFanOutOnlyGearMenuAndReplayShow) {
+  enterStudio();
+  EXPECT_EQ(studio->settingMenu->getPosition(), Vec2(0, 270));
+  EXPECT_EQ(studio->settingMenu->getLocalZOrder(), 10);
+  EXPECT_EQ(item(kGear)->getPosition(), Vec2(50, 832));
+  EXPECT_EQ(item(kMenu)->getPosition(), Vec2(50, 802));
+  EXPECT_EQ(item(kReplay)->getPosition(), Vec2(300, 802));
+  for (int i : {kNext, kPrev, kShare}) EXPECT_EQ(item(i)->getPosition(), Vec2(100000, 100000));
+  EXPECT_FLOAT_EQ(item(kShare)->getScale(), 0);
+  EXPECT_FLOAT_EQ(item(kNext)->getScale(), 1);
+  const int tags[] = {1000, 1001, 1002, 1003, 1004, 10005};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(item(i)->getTag(), tags[i]);
+  // The gear is drawn over the rest.
+  EXPECT_EQ(studio->settingMenu->getChildren().back(), item(kGear));
+  EXPECT_EQ(studio->panelOpen, 0);
+}
+
+TEST_F(SettingsTest, TheGearFansTheButtonsOutInARowAndFoldsThem) {
+  enterReady();
+  audio()->setClipLength("0. other button.mp3", 10);
+  fanOut();
+  EXPECT_EQ(studio->panelOpen, 1);
+  const unsigned firstClick = studio->panelSoundId;
+  EXPECT_EQ(audio()->getEffect(firstClick)->file, "0. other button.mp3");
+  for (int i = 1; i <= 5; ++i) {
+    const float w = item(i)->getBoundingBox().size.width;
+    EXPECT_FLOAT_EQ(item(i)->getPositionX(), 50 + (w + 10) * i) << i;
+    EXPECT_FLOAT_EQ(item(i)->getPositionY(), 832) << i;
+  }
+  EXPECT_FLOAT_EQ(item(kShare)->getScale(), 1);
+  tapOn(item(kGear));
+  // The previous click is cut before the next one plays.
+  EXPECT_EQ(audio()->getEffect(firstClick)->state, EffectInfo::State::kStopped);
+  EXPECT_NE(studio->panelSoundId, firstClick);
+  world.advance(1.1);
+  EXPECT_EQ(studio->panelOpen, 0);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(item(i)->getPosition(), Vec2(50, 788)) << i;
+}
+
+TEST_F(SettingsTest, ReplayWorksBeforeAnyFanOutAndAsksToStartOver) {
+  enterReady();
+  tapOn(item(kReplay));
+  EXPECT_TRUE(reset_view);
+  EXPECT_TRUE(isMultiLanguagePopupOpen);
+  EXPECT_EQ(studio->PopupState, 1);
+  EXPECT_EQ(studio->popupYesItem->getTag(), 108);
+  EXPECT_EQ(studio->popupCloseItem->getTag(), 109);
+}
+
+TEST_F(SettingsTest, TheMenuButtonAsksWithoutTouchingTheReplayFlag) {
+  enterReady();
+  // Its top is under the gear, 30 units above it.
+  tapAt(studio->settingMenu, Vec2(50, 775));
+  EXPECT_FALSE(reset_view);
+  EXPECT_EQ(studio->PopupState, 1);
+  EXPECT_EQ(newEffects().back(), "window pop up open.mp3");
+  // Answered by close, the panel takes presses again.
+  world.advance(0.4);
+  tapOn(studio->popupCloseItem);
+  EXPECT_TRUE(studio->settingMenu->isEnabled());
+  tapOn(item(kGear));
+  EXPECT_EQ(studio->panelOpen, 1);
+}
+
+TEST_F(SettingsTest, NextLeadsOnceToTheOrnaments) {
+  enterReady();
+  fanOut();
+  world.clearTraces();
+  tapOn(item(kNext));
+  const double pressed = startOf("Other button.mp3") - kFrame;
+  // The way out is taken once: neither button acts again, and input stays on meanwhile.
+  tapOn(item(kPrev));
+  tapOn(item(kNext));
+  EXPECT_TRUE(inputOn());
+  isPlayarea = true;
+  world.frames(1);
+  EXPECT_TRUE(isPlayarea);  // the per-frame import is unscheduled
+  isPlayarea = false;
+  advanceTo(pressed + 0.5 - 0.005);
+  EXPECT_EQ(world.traces("scene").size(), 0u);
+  EXPECT_TRUE(inputOn());
+  advanceTo(pressed + 0.5 + 0.2);
+  EXPECT_THAT(world.traces("scene"), testing::ElementsAre("HandOrnaments"));
+  EXPECT_NE(runningLayer<HandOrnaments>(), nullptr);
+  EXPECT_TRUE(inputOn());
+}
+
+TEST_F(SettingsTest, PreviousLeadsToTheHandSpa) {
+  enterReady();
+  fanOut();
+  world.clearTraces();
+  tapOn(item(kPrev));
+  const double pressed = startOf("Other button.mp3") - kFrame;
+  advanceTo(pressed + 0.5 - 0.005);
+  EXPECT_TRUE(inputOn());
+  EXPECT_EQ(world.traces("scene").size(), 0u);
+  advanceTo(pressed + 0.5 + 0.2);
+  EXPECT_THAT(world.traces("scene"), testing::ElementsAre("SpaView2"));
+}
+
+TEST_F(SettingsTest, TheShareScreenshotLeavesOutThePanelAndLiftsTheLock) {
+  enterReady();
+  fanOut();
+  world.advance(1.0);
+  tapOn(item(kShare));
+  EXPECT_FALSE(isMultiLanguagePopupOpen);
+  EXPECT_EQ(studio->PopupState, 0);
+  for (MenuItemImage* i : studio->settingItem) EXPECT_TRUE(i->isVisible());
+  EXPECT_TRUE(studio->cameraMenu->isVisible());
+  EXPECT_EQ(studio->cameraMenu->getPosition(), Vec2(100000, 100000));
+  Image shown;
+  ASSERT_TRUE(shown.initWithImageFile(dir.file("Image_Save.png")));
+  EXPECT_EQ(shown.getWidth(), 768);
+  EXPECT_EQ(shown.getHeight(), 1024);
+  // The same frame shared again with the panel taken away gives the same pixels where the
+  // buttons stand (layer y 1102, 984 on the squeezed screen).
+  studio->ActionOnSettingPanel(item(kShare));
+  Image first;
+  ASSERT_TRUE(first.initWithImageFile(dir.file("Image_Save.png")));
+  for (MenuItemImage* i : studio->settingItem) i->setPositionY(-5000);
+  studio->ActionOnSettingPanel(item(kShare));
+  Image without;
+  ASSERT_TRUE(without.initWithImageFile(dir.file("Image_Save.png")));
+  for (int x : {50, 130, 210, 290, 370, 450}) EXPECT_EQ(pixel(first, x, 40), pixel(without, x, 40)) << x;
+  // Drawn with the panel showing, the gear does change those pixels.
+  for (MenuItemImage* i : studio->settingItem) i->setPositionY(832);
+  RefPtr<RenderTexture> withPanel(RenderTexture::create(768, 1024));
+  withPanel->begin();
+  world.director()->getRunningScene()->visit(world.director()->getRenderer(), AffineTransform::IDENTITY, true);
+  withPanel->end();
+  RefPtr<Image> drawn(withPanel->newImage(true));
+  EXPECT_NE(pixel(*drawn, 50, 40), pixel(first, 50, 40));
+}
+
+TEST_F(SettingsTest, WithAnAdTheSceneTakesTheAdScale) {
+  enterReady();
+  store()->setBoolForKey("isAdLoaded", true);
+  store()->setFloatForKey("AdScaleRatio", 0.9f);
+  fanOut();
+  world.advance(1.0);
+  tapOn(item(kShare));
+  EXPECT_FLOAT_EQ(world.director()->getRunningScene()->getScaleY(), 0.9f);
+}
+
+TEST_F(SettingsTest, ThePanelWaitsWhileAPopupIsOpen) {
+  enterStudio();
+  world.advance(0.6);
+  tapOn(item(kGear));
+  EXPECT_EQ(studio->panelOpen, 0);
+}
+
+}  // namespace
