@@ -5,7 +5,12 @@
 // under the sanitizers); HC_SOAK_ROUNDS sets the least count of rounds (default 2, for CI).
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <unistd.h>
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitizer runtime (its header is not installed with gcc).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include <cmath>
 #include <cstdlib>
@@ -43,6 +48,15 @@ std::size_t residentBytes() {
   return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
+// What the allocator has handed out and not had back.
+std::size_t heapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
+
 // Every leg but the launch and the closing, in the tour's order.
 std::string roundScript() {
   std::string round;
@@ -73,13 +87,17 @@ struct RoundEnd {
   double gameTime = 0;
   testsupport::EngineCounts counts;
   std::size_t resident = 0;
+  std::size_t heapInUse = 0;
 };
 
-// Keeps what the host prints and, when the line of the next round's marker setting comes by
-// (the host prints it while it runs the `settings` after the round), takes the engine's counts.
+// Counts the host's error lines, keeps the last lines it printed and, when the line of the next
+// round's marker setting comes by (the host prints it while it runs the `settings` after the
+// round), takes the engine's counts. Nothing grows with the rounds but `rounds`.
 class ProbingOutput : public std::streambuf {
  public:
-  std::string text;
+  static constexpr std::size_t kTail = 4000;
+  std::string tail;
+  std::size_t errors = 0;
   std::vector<RoundEnd> rounds;
 
  protected:
@@ -91,8 +109,11 @@ class ProbingOutput : public std::streambuf {
     }
     // Later `settings` lines show the last round's marker again.
     if (line_ == std::string(kRoundKey) + " = int:" + std::to_string(rounds.size() + 1))
-      rounds.push_back({engine::gameclock::now(), testsupport::engineCounts(), residentBytes()});
-    text += line_ + '\n';
+      rounds.push_back({engine::gameclock::now(), testsupport::engineCounts(), residentBytes(),
+                        heapInUse()});
+    if (line_.find("] error ") != std::string::npos) ++errors;
+    tail += line_ + '\n';
+    if (tail.size() > 2 * kTail) tail.erase(0, tail.size() - kTail);
     line_.clear();
     return c;
   }
@@ -133,25 +154,32 @@ TEST_F(TourSoakTest, RoundsThroughEveryActivityLeaveNothingBehind) {
   std::ostream out(&probe);
   std::istringstream in(script);
   const int status = host::Host(options).run(in, out);
-  EXPECT_EQ(status, 0) << probe.text.substr(probe.text.size() > 4000 ? probe.text.size() - 4000 : 0);
-  EXPECT_EQ(probe.text.find("] error "), std::string::npos);
+  EXPECT_EQ(status, 0) << probe.tail;
+  EXPECT_EQ(probe.errors, 0u) << probe.tail;
 
   ASSERT_EQ(probe.rounds.size(), static_cast<std::size_t>(rounds));
   EXPECT_GE(probe.rounds.back().gameTime, static_cast<double>(wanted));
   // The first round warms the caches that stay for the process (shaders, fonts, sounds).
   const RoundEnd& first = probe.rounds.front();
-  // Resident memory may wobble by what the allocator keeps at hand, not by a round's worth.
-  constexpr std::size_t kSlack = 8u << 20;
+  // Resident memory wobbles by what the software renderer and the allocator keep at hand (up
+  // to 25 MB between two rounds while the heap in use stayed within about 1 MB), not by a
+  // round's worth; the heap itself must stay put.
+  constexpr std::size_t kSlack = 48u << 20;
+  constexpr std::size_t kHeapSlack = 2u << 20;
   for (std::size_t n = 1; n < probe.rounds.size(); ++n) {
     EXPECT_EQ(probe.rounds[n].counts, first.counts) << "after round " << n + 1;
+    EXPECT_LE(probe.rounds[n].heapInUse, first.heapInUse + kHeapSlack)
+        << "after round " << n + 1 << ": " << probe.rounds[n].heapInUse << " bytes in use, "
+        << first.heapInUse << " after the first";
     EXPECT_LE(probe.rounds[n].resident, first.resident + kSlack)
         << "after round " << n + 1 << ": " << probe.rounds[n].resident << " bytes resident, "
         << first.resident << " after the first";
   }
-  std::printf("soak: %ld rounds, %.1f s of game time; resident after the first %zu kB, after the "
-              "last %zu kB\n",
-              rounds, probe.rounds.back().gameTime, first.resident >> 10,
-              probe.rounds.back().resident >> 10);
+  std::printf("soak: %ld rounds, %.1f s of game time\n", rounds, probe.rounds.back().gameTime);
+  for (std::size_t n = 0; n < probe.rounds.size(); ++n)
+    std::printf("soak: after round %zu at t=%.1f: %zu kB resident, %zu kB heap in use\n", n + 1,
+                probe.rounds[n].gameTime, probe.rounds[n].resident >> 10,
+                probe.rounds[n].heapInUse >> 10);
 }
 
 }  // namespace
