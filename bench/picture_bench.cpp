@@ -24,9 +24,14 @@ std::string pathFor(Kind kind) {
   return (dir / ("picture" + std::to_string(int(kind)) + ".png")).string();
 }
 
+const char* labelOf(Kind kind) {
+  return kind == kScreenRgb ? "screen RGB" : kind == kScreenRgba ? "screen RGBA" : "mostly transparent RGBA";
+}
+
 engine::RefPtr<engine::Image> pictureOf(Kind kind) {
-  std::vector<uint8_t> px = kind == kTransparentRgba ? benchpicture::mostlyTransparent(kWidth, kHeight)
-                                                     : benchpicture::screen(kWidth, kHeight);
+  std::vector<uint8_t> px = kind == kTransparentRgba
+                                 ? benchpicture::mostlyTransparent(kWidth, kHeight)
+                                 : benchpicture::screen(kWidth, kHeight);
   auto image = engine::adopt(new engine::Image());
   image->initWithRawData(px.data(), kWidth, kHeight, true);
   return image;
@@ -40,7 +45,7 @@ void BM_SavePicture(benchmark::State& state) {
     if (!image->saveToFile(path, kind == kScreenRgb)) state.SkipWithError("save failed");
   }
   state.counters["file_kB"] = double(std::filesystem::file_size(path)) / 1000;
-  state.SetLabel(kind == kScreenRgb ? "screen RGB" : kind == kScreenRgba ? "screen RGBA" : "mostly transparent RGBA");
+  state.SetLabel(labelOf(kind));
 }
 BENCHMARK(BM_SavePicture)
     ->Arg(kScreenRgb)->Arg(kScreenRgba)->Arg(kTransparentRgba)
@@ -58,7 +63,7 @@ void BM_LoadPicture(benchmark::State& state) {
     if (!image->initWithImageFile(path)) state.SkipWithError("load failed");
     benchmark::DoNotOptimize(image->getData());
   }
-  state.SetLabel(kind == kScreenRgb ? "screen RGB" : kind == kScreenRgba ? "screen RGBA" : "mostly transparent RGBA");
+  state.SetLabel(labelOf(kind));
 }
 BENCHMARK(BM_LoadPicture)
     ->Arg(kScreenRgb)->Arg(kScreenRgba)->Arg(kTransparentRgba)

@@ -476,7 +476,9 @@ AffineTransform inverseOrUnreachable(const AffineTransform& t) {
 
 }  // namespace
 
-AffineTransform Node::getParentToNodeTransform() const { return inverseOrUnreachable(getNodeToParentTransform()); }
+AffineTransform Node::getParentToNodeTransform() const {
+  return inverseOrUnreachable(getNodeToParentTransform());
+}
 
 AffineTransform Node::getNodeToWorldTransform() const {
   AffineTransform t = getNodeToParentTransform();
@@ -484,7 +486,9 @@ AffineTransform Node::getNodeToWorldTransform() const {
   return t;
 }
 
-AffineTransform Node::getWorldToNodeTransform() const { return inverseOrUnreachable(getNodeToWorldTransform()); }
+AffineTransform Node::getWorldToNodeTransform() const {
+  return inverseOrUnreachable(getNodeToWorldTransform());
+}
 
 Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
   return getWorldToNodeTransform().apply(worldPoint);

@@ -1,6 +1,7 @@
 #include "placeholder_picture.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <memory>
 
@@ -12,6 +13,7 @@ namespace {
 constexpr int kLargestText = 48;
 // Below this a name cannot be read; it is then written at this size and clipped.
 constexpr int kSmallestText = 7;
+constexpr int kSmallestWholeWords = 12;
 // Condensed bold fits long file names into narrow buttons; plain bold where it is missing.
 const char* const kFonts[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf",
                               "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
@@ -50,14 +52,18 @@ int measure(font::Face& face, const std::string& text) {
   return w;
 }
 
-// Lines no wider than `width`: breaks after separators, and inside a piece only when the
-// piece alone is too wide.
-std::vector<std::string> wrap(font::Face& face, const std::string& text, int width) {
+// Lines no wider than `width`: breaks after separators or between camel-case words, and
+// inside a piece only when the piece alone is too wide and `splitWords` allows it (else
+// nothing is returned).
+std::vector<std::string> wrap(font::Face& face, const std::string& text, int width, bool splitWords) {
   std::vector<std::string> pieces;
   std::string piece;
-  for (char c : text) {
-    piece += c;
-    if (breaksAfter(c)) pieces.push_back(std::move(piece)), piece.clear();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    piece += text[i];
+    // After a separator, and inside camel case ("SelectTattoo").
+    const bool camel = i + 1 < text.size() && std::islower(static_cast<unsigned char>(text[i])) &&
+                       std::isupper(static_cast<unsigned char>(text[i + 1]));
+    if (breaksAfter(text[i]) || camel) pieces.push_back(std::move(piece)), piece.clear();
   }
   if (!piece.empty()) pieces.push_back(piece);
 
@@ -69,6 +75,7 @@ std::vector<std::string> wrap(font::Face& face, const std::string& text, int wid
       continue;
     }
     if (!line.empty()) lines.push_back(std::move(line)), line.clear();
+    if (!splitWords && measure(face, p) > width) return {};
     for (char c : p) {
       if (!line.empty() && measure(face, line + c) > width) lines.push_back(std::move(line)), line.clear();
       line += c;
@@ -83,14 +90,19 @@ struct Layout {
   std::vector<std::string> lines;
 };
 
+// The largest size at which the name fits: whole words first, down to a size still easy to
+// read; then split words, down to the smallest.
 Layout fit(const std::string& text, int width, int height) {
   Layout layout;
   const int largest = std::clamp(height, kSmallestText, kLargestText);
-  for (int size = largest; size >= kSmallestText; --size) {
-    layout.face = font::Face::get(fontFile(), float(size));
-    if (!layout.face) return layout;
-    layout.lines = wrap(*layout.face, text, width);
-    if (int(layout.lines.size()) * layout.face->lineHeight() <= height) return layout;
+  for (bool split : {false, true}) {
+    for (int size = largest; size >= (split ? kSmallestText : kSmallestWholeWords); --size) {
+      layout.face = font::Face::get(fontFile(), float(size));
+      if (!layout.face) return layout;
+      layout.lines = wrap(*layout.face, text, width, split);
+      if (!layout.lines.empty() && int(layout.lines.size()) * layout.face->lineHeight() <= height)
+        return layout;
+    }
   }
   return layout;  // the smallest size, clipped
 }

@@ -14,7 +14,8 @@ Rgb colourOf(const std::string& name);
 
 // w x h opaque premultiplied RGBA8, top row first: the name's colour, a darker one-pixel
 // frame that shows the picture's extent, and the name's file part written across it as
-// large as fits (wrapped after '_', '-', ' ' or '.' when one line is too wide).
+// large as fits (wrapped after '_', '-', ' ' or '.', or between camel-case words, when one line
+// is too wide).
 std::vector<uint8_t> draw(const std::string& name, int w, int h);
 
 }  // namespace engine::placeholder

@@ -154,7 +154,8 @@ bool TextureCache::loadPlaceholderSizes(const std::string& path) {
       bad("expected WIDTH HEIGHT NAME");
       continue;
     }
-    if (sides[0] < 1 || sides[1] < 1 || sides[0] > kLargestPlaceholderSide || sides[1] > kLargestPlaceholderSide) {
+    auto inRange = [](long side) { return side >= 1 && side <= kLargestPlaceholderSide; };
+    if (!inRange(sides[0]) || !inRange(sides[1])) {
       bad("each side must be 1 to 4096 pixels");
       continue;
     }

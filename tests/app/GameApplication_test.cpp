@@ -71,7 +71,8 @@ class FlagResetBound : public GameApplicationTest, public testing::WithParamInte
 
 TEST_P(FlagResetBound, StopsAtTheLastCacheSlot) {
   const int stored = GetParam();
-  for (int k : {1000, 1198, 1199, 1200}) store()->setStringForKey(std::to_string(k), "atlas" + std::to_string(k));
+  for (int k : {1000, 1198, 1199, 1200})
+    store()->setStringForKey(std::to_string(k), "atlas" + std::to_string(k));
   store()->setIntegerForKey("SpineResetData", stored);
   launch();
   for (int k : {1000, 1198, 1199, 1200}) {

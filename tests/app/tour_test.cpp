@@ -64,6 +64,11 @@ class TourTest : public testing::Test {
 };
 
 TEST_F(TourTest, PlaysFromLaunchThroughTheSelectionAndLeavesEveryScreenshot) {
+#if defined(__SANITIZE_ADDRESS__)
+  // Each activity's leg runs under the sanitizers in its own test; the whole road once more
+  // would only double the run.
+  GTEST_SKIP() << "the legs cover the tour in the sanitizer build";
+#endif
   host::Options options;
   options.writablePath = writable.path();
   options.shotsDir = shots.path();
@@ -74,7 +79,7 @@ TEST_F(TourTest, PlaysFromLaunchThroughTheSelectionAndLeavesEveryScreenshot) {
 
   std::istringstream in(script.str());
   std::ostringstream out;
-  EXPECT_EQ(host::Host(options).run(in, out), 0) << out.str();
+  EXPECT_EQ(host::Host(testsupport::tourOptions(options)).run(in, out), 0) << out.str();
   const std::string output = out.str();
   EXPECT_THAT(output, testing::Not(HasSubstr("] error ")));
 
@@ -97,8 +102,8 @@ TEST_F(TourTest, PlaysFromLaunchThroughTheSelectionAndLeavesEveryScreenshot) {
   for (const std::string& name : names) {
     engine::Image image;
     ASSERT_TRUE(image.initWithImageFile(shots.file(name))) << name;
-    EXPECT_EQ(image.getWidth(), 768) << name;
-    EXPECT_EQ(image.getHeight(), 1024) << name;
+    EXPECT_EQ(image.getWidth(), testsupport::kTourSurfaceWidth) << name;
+    EXPECT_EQ(image.getHeight(), testsupport::kTourSurfaceHeight) << name;
   }
 }
 

@@ -44,13 +44,24 @@ inline std::vector<std::string> hostEvents(const std::string& output, const std:
   return out;
 }
 
+// Tests play the tour on a quarter-size surface: the game sees its design size either way, and
+// the window's pixels are what the software renderer spends its time on.
+inline constexpr int kTourSurfaceWidth = 192;
+inline constexpr int kTourSurfaceHeight = 256;
+
+inline host::Options tourOptions(host::Options options) {
+  options.width = kTourSurfaceWidth;
+  options.height = kTourSurfaceHeight;
+  return options;
+}
+
 // Plays the launch leg, then `leg`, then `extra` (more script lines), and returns what the
 // host printed; `status` gets its exit status.
 inline std::string playLeg(const host::Options& options, const std::string& leg, int& status,
                            const std::string& extra = {}) {
   std::istringstream in(tourLeg("launch") + tourLeg(leg) + extra);
   std::ostringstream out;
-  status = host::Host(options).run(in, out);
+  status = host::Host(tourOptions(options)).run(in, out);
   return out.str();
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 using namespace engine;
 
-class ApplyTest : public studiosupport::SavedDesignTest {
+class StudioApplyTest : public studiosupport::SavedDesignTest {
  protected:
   // The apply-to-both button, then yes.
   void applyBoth() {
@@ -36,7 +36,7 @@ class ApplyTest : public studiosupport::SavedDesignTest {
   int nailPaint(int f) const { return store()->getIntegerForKey(("nailPaint" + std::to_string(f)).c_str(), -1); }
 };
 
-TEST_F(ApplyTest, OnlyFingerTwoDesignedGoesToFingerSeven) {
+TEST_F(StudioApplyTest, OnlyFingerTwoDesignedGoesToFingerSeven) {
   enterReady();
   editorSaves(2, {200, 40, 40, 255});
   comeBack();
@@ -61,14 +61,14 @@ TEST_F(ApplyTest, OnlyFingerTwoDesignedGoesToFingerSeven) {
   // Real pixels: the copy shows the source's paint.
   EXPECT_THAT(pixel(loadImage("Image_PhotoSave_Hand7.png"), 383, 1024 - 590),
               testing::ElementsAre(200, 40, 40, 255));
-  EXPECT_THAT(pixel(loadImage("MyImage.png"), 150, 200), testing::ElementsAre(200, 40, 40, 255));
+  EXPECT_THAT(middle(loadImage("MyImage.png")), testing::ElementsAre(200, 40, 40, 255));
   // The source keeps its own.
   EXPECT_TRUE(allFiles(2));
   const auto effects = newEffects();
   EXPECT_THAT(effects, testing::IsSupersetOf({"window pop up close.mp3", "other_button.mp3", "tap button.mp3"}));
 }
 
-TEST_F(ApplyTest, NothingDesignedCopiesNothing) {
+TEST_F(StudioApplyTest, NothingDesignedCopiesNothing) {
   enterReady();
   applyBoth();
   EXPECT_TRUE(studio->rightHandLayer->isVisible());
@@ -78,7 +78,7 @@ TEST_F(ApplyTest, NothingDesignedCopiesNothing) {
   }
 }
 
-TEST_F(ApplyTest, FromTheRightHandToTheLeft) {
+TEST_F(StudioApplyTest, FromTheRightHandToTheLeft) {
   enterReady();
   switchHand();
   editorSaves(9, {30, 30, 220, 255});
@@ -90,7 +90,7 @@ TEST_F(ApplyTest, FromTheRightHandToTheLeft) {
   EXPECT_TRUE(allFiles(4));
 }
 
-TEST_F(ApplyTest, ATargetWithItsOwnDesignEndsAsTheSource) {
+TEST_F(StudioApplyTest, ATargetWithItsOwnDesignEndsAsTheSource) {
   enterReady();
   switchHand();
   editorSaves(8, {30, 200, 30, 255});
@@ -104,7 +104,7 @@ TEST_F(ApplyTest, ATargetWithItsOwnDesignEndsAsTheSource) {
   EXPECT_FALSE(anyFile(8));
 }
 
-TEST_F(ApplyTest, ASourcePictureThatDoesNotDecodeCountsAsAbsent) {
+TEST_F(StudioApplyTest, ASourcePictureThatDoesNotDecodeCountsAsAbsent) {
   enterReady();
   editorSaves(3, {200, 40, 40, 255});
   comeBack();
@@ -117,7 +117,7 @@ TEST_F(ApplyTest, ASourcePictureThatDoesNotDecodeCountsAsAbsent) {
   EXPECT_NE(studio->stickerSprite[7], nullptr);
 }
 
-TEST_F(ApplyTest, TheChoicesGoOnBothHands) {
+TEST_F(StudioApplyTest, TheChoicesGoOnBothHands) {
   enterReady();
   openCategory(Bracelet);
   tapOn(studio->braceletStripItem[4]);
@@ -154,7 +154,7 @@ TEST_F(ApplyTest, TheChoicesGoOnBothHands) {
   EXPECT_EQ(LeftNail, 9);
 }
 
-TEST_F(ApplyTest, ASuitCoversBothHandsAndKeepsTheShape) {
+TEST_F(StudioApplyTest, ASuitCoversBothHandsAndKeepsTheShape) {
   enterReady();
   openCategory(NailShape);
   tapOn(studio->nailShapeStripItem[5]);

@@ -12,7 +12,7 @@ namespace {
 using studiosupport::StudioTest;
 using namespace engine;
 
-class CameraTest : public StudioTest {
+class StudioCameraTest : public StudioTest {
  protected:
   void photoTake(int value) {
     store()->setIntegerForKey("Photo_Take", value);
@@ -28,7 +28,7 @@ class CameraTest : public StudioTest {
   }
 };
 
-TEST_F(CameraTest, TheLayerIsBuiltHidden) {
+TEST_F(StudioCameraTest, TheLayerIsBuiltHidden) {
   enterStudio();
   EXPECT_FLOAT_EQ(studio->cameraLayer->getScale(), 0);
   EXPECT_EQ(studio->cameraLayer->getLocalZOrder(), 100);
@@ -45,7 +45,7 @@ TEST_F(CameraTest, TheLayerIsBuiltHidden) {
   EXPECT_EQ(studio->cameraMenu->getPosition(), Vec2(100000, 100000));
 }
 
-TEST_F(CameraTest, ACancelledPhotoEndsThePoll) {
+TEST_F(StudioCameraTest, ACancelledPhotoEndsThePoll) {
   enterReady();
   photoTake(0);
   studio->Camera_Action(studio->cameraItem);
@@ -66,7 +66,7 @@ TEST_F(CameraTest, ACancelledPhotoEndsThePoll) {
   EXPECT_FALSE(Camera_On);
 }
 
-TEST_F(CameraTest, ATakenPhotoBecomesTheShareScreenshot) {
+TEST_F(StudioCameraTest, ATakenPhotoBecomesTheShareScreenshot) {
   enterReady();
   writePhoto();
   studio->Camera_Action(studio->cameraItem);
@@ -89,7 +89,7 @@ TEST_F(CameraTest, ATakenPhotoBecomesTheShareScreenshot) {
   EXPECT_EQ(effectCount("camera click.mp3"), 1);
 }
 
-TEST_F(CameraTest, ATakenPhotoThatNeverArrivedCountsAsCancelled) {
+TEST_F(StudioCameraTest, ATakenPhotoThatNeverArrivedCountsAsCancelled) {
   enterReady();
   studio->Camera_Action(studio->cameraItem);
   photoTake(1);
@@ -100,7 +100,7 @@ TEST_F(CameraTest, ATakenPhotoThatNeverArrivedCountsAsCancelled) {
   EXPECT_FALSE(exists("Image_Save.png"));
 }
 
-TEST_F(CameraTest, TheCoverIsSavedUnderTheRandomNumberStoredFirst) {
+TEST_F(StudioCameraTest, TheCoverIsSavedUnderTheRandomNumberStoredFirst) {
   enterReady();
   random::script({41});
   studio->Camera_Action(studio->photoSaveItem);
@@ -111,7 +111,7 @@ TEST_F(CameraTest, TheCoverIsSavedUnderTheRandomNumberStoredFirst) {
   EXPECT_TRUE(studio->photoSaveMenu->isVisible());
 }
 
-TEST_F(CameraTest, TwoPressesWithinTwoSecondsCountOnce) {
+TEST_F(StudioCameraTest, TwoPressesWithinTwoSecondsCountOnce) {
   enterReady();
   studio->Camera_Action(studio->photoCloseItem);
   const double first = startOf("Other button.mp3");
@@ -124,7 +124,7 @@ TEST_F(CameraTest, TwoPressesWithinTwoSecondsCountOnce) {
   EXPECT_EQ(effectCount("Other button.mp3"), 4);
 }
 
-TEST_F(CameraTest, InputComesBackFiveSecondsAfterAPress) {
+TEST_F(StudioCameraTest, InputComesBackFiveSecondsAfterAPress) {
   enterReady();
   world.director()->getEventDispatcher()->setEnabled(false);
   studio->Camera_Action(studio->photoCloseItem);
@@ -134,7 +134,7 @@ TEST_F(CameraTest, InputComesBackFiveSecondsAfterAPress) {
   EXPECT_TRUE(inputOn());
 }
 
-TEST_F(CameraTest, NoPressWhileAPopupIsOpen) {
+TEST_F(StudioCameraTest, NoPressWhileAPopupIsOpen) {
   enterStudio();
   studio->Camera_Action(studio->photoCloseItem);
   EXPECT_EQ(effectCount("Other button.mp3"), 0);

@@ -11,12 +11,12 @@ namespace {
 using studiosupport::StudioTest;
 using namespace engine;
 
-class HandsTest : public StudioTest {
+class StudioHandsTest : public StudioTest {
  protected:
   PlayArea1* editorOnTop() const { return runningLayer<PlayArea1>(); }
 };
 
-TEST_F(HandsTest, TheHandButtonSwitchesHandsWithAOneSecondLock) {
+TEST_F(StudioHandsTest, TheHandButtonSwitchesHandsWithAOneSecondLock) {
   enterReady();
   tapOn(studio->leftHandItem);
   EXPECT_TRUE(studio->rightHandLayer->isVisible());
@@ -39,7 +39,7 @@ TEST_F(HandsTest, TheHandButtonSwitchesHandsWithAOneSecondLock) {
   EXPECT_TRUE(studio->leftHandMenu->isVisible());
 }
 
-TEST_F(HandsTest, SwitchingToAHandWithADesignAsksBeforeTheNextShape) {
+TEST_F(StudioHandsTest, SwitchingToAHandWithADesignAsksBeforeTheNextShape) {
   enterReady();
   Sprite* design = Sprite::create();
   studio->rightHandLayer->addChild(design);
@@ -48,7 +48,7 @@ TEST_F(HandsTest, SwitchingToAHandWithADesignAsksBeforeTheNextShape) {
   EXPECT_TRUE(isApplyRenderTexture);
 }
 
-TEST_F(HandsTest, NothingButTheWelcomeAnswersWhileItIsOpen) {
+TEST_F(StudioHandsTest, NothingButTheWelcomeAnswersWhileItIsOpen) {
   enterStudio();
   world.advance(0.6);
   tapOn(studio->leftHandItem);
@@ -60,7 +60,7 @@ TEST_F(HandsTest, NothingButTheWelcomeAnswersWhileItIsOpen) {
   EXPECT_EQ(editorOnTop(), nullptr);
 }
 
-TEST_F(HandsTest, ANailTapOpensTheEditorForThatFinger) {
+TEST_F(StudioHandsTest, ANailTapOpensTheEditorForThatFinger) {
   struct Case {
     bool right;
     int index;
@@ -90,7 +90,7 @@ TEST_F(HandsTest, ANailTapOpensTheEditorForThatFinger) {
   }
 }
 
-TEST_F(HandsTest, ANailUnderASuitAsksFirstAndCloseGivesTheStudioBack) {
+TEST_F(StudioHandsTest, ANailUnderASuitAsksFirstAndCloseGivesTheStudioBack) {
   enterReady();
   openCategory(NailSuit);
   tapOn(studio->nailSuitStripItem[2]);
@@ -115,7 +115,7 @@ TEST_F(HandsTest, ANailUnderASuitAsksFirstAndCloseGivesTheStudioBack) {
   EXPECT_TRUE(studio->rightHandLayer->isVisible());
 }
 
-TEST_F(HandsTest, YesToTheSuitConfirmationTakesTheSuitOffAndOpensTheEditor) {
+TEST_F(StudioHandsTest, YesToTheSuitConfirmationTakesTheSuitOffAndOpensTheEditor) {
   enterReady();
   openCategory(NailSuit);
   tapOn(studio->nailSuitStripItem[2]);
@@ -133,7 +133,7 @@ TEST_F(HandsTest, YesToTheSuitConfirmationTakesTheSuitOffAndOpensTheEditor) {
   EXPECT_EQ(isPlayarea_finger_1, 4);
 }
 
-TEST_F(HandsTest, BackKeyClosesAConfirmation) {
+TEST_F(StudioHandsTest, BackKeyClosesAConfirmation) {
   enterReady();
   tapOn(studio->applyBothItem);
   ASSERT_EQ(studio->PopupState, 1);
@@ -151,7 +151,7 @@ TEST_F(HandsTest, BackKeyClosesAConfirmation) {
   EXPECT_EQ(studio->currentCategory, Tattoo);
 }
 
-TEST_F(HandsTest, TheHiddenSlideToggleIsParkedAtScaleZero) {
+TEST_F(StudioHandsTest, TheHiddenSlideToggleIsParkedAtScaleZero) {
   enterStudio();
   EXPECT_EQ(studio->sidePanelToggleMenu->getPosition(), Vec2(100000, 100000));
   EXPECT_FLOAT_EQ(studio->sidePanelToggleItem->getScale(), 0);

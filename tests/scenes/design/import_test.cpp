@@ -16,9 +16,9 @@ namespace {
 
 using namespace engine;
 
-class ImportTest : public studiosupport::SavedDesignTest {};
+class StudioImportTest : public studiosupport::SavedDesignTest {};
 
-TEST_F(ImportTest, TheMaskedRenderIsTheImageTimesTheMaskAlpha) {
+TEST_F(StudioImportTest, TheMaskedRenderIsTheImageTimesTheMaskAlpha) {
   enterReady();
   // The image: red left of x = 383, blue from there on. The mask: 40 x 60, opaque in its left
   // half, half transparent in the next quarter, clear in the last.
@@ -62,7 +62,7 @@ TEST_F(ImportTest, TheMaskedRenderIsTheImageTimesTheMaskAlpha) {
   EXPECT_THAT(pixel(saved, 35, 30), testing::ElementsAre(0, 0, 0, 0));
 }
 
-TEST_F(ImportTest, AFractionalMaskSizeIsTruncated) {
+TEST_F(StudioImportTest, AFractionalMaskSizeIsTruncated) {
   enterReady();
   editorSaves(3, {200, 40, 40, 255}, false);
   Sprite* image = Sprite::create(dir.file("Image_PhotoSave_Hand3.png"));
@@ -76,7 +76,7 @@ TEST_F(ImportTest, AFractionalMaskSizeIsTruncated) {
   EXPECT_EQ(saved->getHeight(), 80);
 }
 
-TEST_F(ImportTest, OneFingerComesBackCutToItsNail) {
+TEST_F(StudioImportTest, OneFingerComesBackCutToItsNail) {
   enterReady();
   editorSaves(3, {200, 40, 40, 255});
   comeBack();
@@ -103,14 +103,14 @@ TEST_F(ImportTest, OneFingerComesBackCutToItsNail) {
   }
   // The nail-shaped cut of the painted canvas, as large as the nail picture.
   Image* cut = loadImage("MyImage.png");
-  EXPECT_EQ(cut->getWidth(), 300);
-  EXPECT_THAT(pixel(cut, 150, 200), testing::ElementsAre(200, 40, 40, 255));
+  EXPECT_EQ(cut->getWidth(), int(studio->leftNail[2]->getContentSize().width));
+  EXPECT_THAT(middle(cut), testing::ElementsAre(200, 40, 40, 255));
   // No temporary picture is left on the studio.
   EXPECT_EQ(studio->importImage, nullptr);
   for (Node* child : studio->getChildren()) EXPECT_LT(child->getLocalZOrder(), 90000000);
 }
 
-TEST_F(ImportTest, AFingerOfTheRightHandUsesItsShapeAndOffset) {
+TEST_F(StudioImportTest, AFingerOfTheRightHandUsesItsShapeAndOffset) {
   enterReady();
   tapOn(studio->leftHandItem);
   studio->nailShapeChoice[1] = 4;
@@ -124,7 +124,7 @@ TEST_F(ImportTest, AFingerOfTheRightHandUsesItsShapeAndOffset) {
   EXPECT_EQ(studio->designSprite[7]->getRotation(), studio->rightNail[2]->getRotation());
 }
 
-TEST_F(ImportTest, ASecondVisitReplacesTheFirstPictures) {
+TEST_F(StudioImportTest, ASecondVisitReplacesTheFirstPictures) {
   enterReady();
   editorSaves(3, {200, 40, 40, 255});
   comeBack();
@@ -132,10 +132,10 @@ TEST_F(ImportTest, ASecondVisitReplacesTheFirstPictures) {
   comeBack();
   EXPECT_EQ(childrenTagged(studio->leftHandLayer, 7103), 1);
   EXPECT_EQ(childrenTagged(studio->leftHandLayer, 7503), 1);
-  EXPECT_THAT(pixel(loadImage("MyImage.png"), 150, 200), testing::ElementsAre(40, 40, 200, 255));
+  EXPECT_THAT(middle(loadImage("MyImage.png")), testing::ElementsAre(40, 40, 200, 255));
 }
 
-TEST_F(ImportTest, ApplyToAllPutsTheEditedFingerOnEveryNail) {
+TEST_F(StudioImportTest, ApplyToAllPutsTheEditedFingerOnEveryNail) {
   enterReady();
   editorSaves(2, {200, 40, 40, 255});
   comeBack(true);
@@ -150,7 +150,7 @@ TEST_F(ImportTest, ApplyToAllPutsTheEditedFingerOnEveryNail) {
   EXPECT_EQ(studio->stickerSprite[1]->getPosition(), studio->leftNail[1]->getPosition() + Vec2(-4, -15));
 }
 
-TEST_F(ImportTest, BothFlagsGiveTheSingleFingerFirstAndAllOnTheNextFrame) {
+TEST_F(StudioImportTest, BothFlagsGiveTheSingleFingerFirstAndAllOnTheNextFrame) {
   enterReady();
   editorSaves(4, {200, 40, 40, 255});
   isPlayarea = true;
@@ -165,7 +165,7 @@ TEST_F(ImportTest, BothFlagsGiveTheSingleFingerFirstAndAllOnTheNextFrame) {
   EXPECT_EQ(studio->stickerSprite[3]->getPosition(), studio->leftNail[3]->getPosition() + Vec2(-7, -15));
 }
 
-TEST_F(ImportTest, AMissingOrBrokenPictureLeavesTheFingerAsItWas) {
+TEST_F(StudioImportTest, AMissingOrBrokenPictureLeavesTheFingerAsItWas) {
   enterReady();
   editorSaves(3, {200, 40, 40, 255});
   comeBack();
@@ -184,7 +184,7 @@ TEST_F(ImportTest, AMissingOrBrokenPictureLeavesTheFingerAsItWas) {
   EXPECT_FALSE(isApplyRenderTexture);
 }
 
-TEST_F(ImportTest, AFingerOffTheShownHandImportsNothing) {
+TEST_F(StudioImportTest, AFingerOffTheShownHandImportsNothing) {
   for (int finger : {0, 7, 11}) {
     SCOPED_TRACE(finger);
     enterReady();

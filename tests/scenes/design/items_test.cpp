@@ -15,7 +15,7 @@ using testing::Contains;
 using testing::Not;
 using namespace engine;
 
-class ItemsTest : public StudioTest {
+class StudioItemsTest : public StudioTest {
  protected:
   // The three pictures and the data file of finger f, and its setting.
   void saveFinger(int f) {
@@ -40,7 +40,7 @@ class ItemsTest : public StudioTest {
   }
 };
 
-TEST_F(ItemsTest, ABackgroundAppliesOnceAndIsShared) {
+TEST_F(StudioItemsTest, ABackgroundAppliesOnceAndIsShared) {
   enterReady();
   random::script({7});
   tapOn(studio->backgroundStripItem[2]);
@@ -55,7 +55,7 @@ TEST_F(ItemsTest, ABackgroundAppliesOnceAndIsShared) {
   EXPECT_EQ(newEffects().size(), 2u);
 }
 
-TEST_F(ItemsTest, ABackgroundIsNotRefusedForATagAnotherStripLeft) {
+TEST_F(StudioItemsTest, ABackgroundIsNotRefusedForATagAnotherStripLeft) {
   enterReady();
   openCategory(NailShape);
   tapOn(studio->nailShapeStripItem[2]);  // tag 1003 left in selectedStripItem
@@ -66,14 +66,14 @@ TEST_F(ItemsTest, ABackgroundIsNotRefusedForATagAnotherStripLeft) {
   EXPECT_TRUE(studio->backgroundStripGlow[2]->isVisible());
 }
 
-TEST_F(ItemsTest, TheBackgroundStripWaitsForTheWelcome) {
+TEST_F(StudioItemsTest, TheBackgroundStripWaitsForTheWelcome) {
   enterStudio();
   studio->backgroundStripMenu->setEnabled(true);
   studio->Background_scroll_action(studio->backgroundStripItem[1]);
   EXPECT_EQ(picture(studio->background), "theme_ipad_bg_1.png");
 }
 
-TEST_F(ItemsTest, ABraceletGoesOnTheShownHandOnlyAndNoneTakesItOff) {
+TEST_F(StudioItemsTest, ABraceletGoesOnTheShownHandOnlyAndNoneTakesItOff) {
   enterReady();
   openCategory(Bracelet);
   tapOn(studio->braceletStripItem[2]);
@@ -98,7 +98,7 @@ TEST_F(ItemsTest, ABraceletGoesOnTheShownHandOnlyAndNoneTakesItOff) {
   EXPECT_EQ(effectFiles().size(), before + 1);
 }
 
-TEST_F(ItemsTest, ATattooOnTheRightHand) {
+TEST_F(StudioItemsTest, ATattooOnTheRightHand) {
   enterReady();
   tapOn(studio->leftHandItem);
   openCategory(Tattoo);
@@ -112,7 +112,7 @@ TEST_F(ItemsTest, ATattooOnTheRightHand) {
   EXPECT_EQ(studio->particleLayer->getBurstPosition(), studio->rightTattoo->getPosition());
 }
 
-TEST_F(ItemsTest, OnePraiseInOneAndAHalfSeconds) {
+TEST_F(StudioItemsTest, OnePraiseInOneAndAHalfSeconds) {
   enterReady();
   openCategory(Bracelet);
   random::script({0, 0, 0});
@@ -130,7 +130,7 @@ TEST_F(ItemsTest, OnePraiseInOneAndAHalfSeconds) {
   EXPECT_EQ(praises(), 2);
 }
 
-TEST_F(ItemsTest, ANailSuitCoversTheNailsAndWipesThatHandsDesigns) {
+TEST_F(StudioItemsTest, ANailSuitCoversTheNailsAndWipesThatHandsDesigns) {
   enterReady();
   saveFinger(2);
   saveFinger(7);
@@ -150,7 +150,7 @@ TEST_F(ItemsTest, ANailSuitCoversTheNailsAndWipesThatHandsDesigns) {
   EXPECT_TRUE(saved(7));
 }
 
-TEST_F(ItemsTest, TheNoneSuitShowsTheNailsAgainAndKeepsTheirDesigns) {
+TEST_F(StudioItemsTest, TheNoneSuitShowsTheNailsAgainAndKeepsTheirDesigns) {
   enterReady();
   openCategory(NailSuit);
   tapOn(studio->nailSuitStripItem[4]);
@@ -171,7 +171,7 @@ TEST_F(ItemsTest, TheNoneSuitShowsTheNailsAgainAndKeepsTheirDesigns) {
   EXPECT_EQ(effectFiles().back(), "tap button.mp3");
 }
 
-TEST_F(ItemsTest, ANailShapeReshapesTheShownHand) {
+TEST_F(StudioItemsTest, ANailShapeReshapesTheShownHand) {
   enterReady();
   saveFinger(4);
   openCategory(NailSuit);
@@ -196,7 +196,7 @@ TEST_F(ItemsTest, ANailShapeReshapesTheShownHand) {
   EXPECT_FALSE(saved(4));
 }
 
-TEST_F(ItemsTest, ARingIsPickedThenPlacedAndTheNoneRingTakesItOff) {
+TEST_F(StudioItemsTest, ARingIsPickedThenPlacedAndTheNoneRingTakesItOff) {
   enterReady();
   openCategory(Ring);
   tapOn(studio->ringStripItem[3]);
@@ -225,7 +225,7 @@ TEST_F(ItemsTest, ARingIsPickedThenPlacedAndTheNoneRingTakesItOff) {
   EXPECT_EQ(effectFiles().size(), before);
 }
 
-TEST_F(ItemsTest, RingCirclesShowOnceAndRingPlacesNeedTheRingStrip) {
+TEST_F(StudioItemsTest, RingCirclesShowOnceAndRingPlacesNeedTheRingStrip) {
   enterReady();
   openCategory(Ring);
   tapOn(studio->ringStripItem[2]);

@@ -16,7 +16,7 @@ using namespace engine;
 
 constexpr Vec2 kFarPark{564654592, 56456456};
 
-class PopupsTest : public StudioTest {
+class StudioPopupsTest : public StudioTest {
  protected:
   // The nail-shape confirmation, opened by a shape item while designs are shown.
   void askForShape(int item) {
@@ -27,7 +27,7 @@ class PopupsTest : public StudioTest {
   }
 };
 
-TEST_F(PopupsTest, ApplyToBothAsksWithAnOpaqueBackdrop) {
+TEST_F(StudioPopupsTest, ApplyToBothAsksWithAnOpaqueBackdrop) {
   enterReady();
   tapOn(studio->applyBothItem);
   EXPECT_EQ(studio->PopupState, 1);
@@ -58,7 +58,7 @@ TEST_F(PopupsTest, ApplyToBothAsksWithAnOpaqueBackdrop) {
               testing::ElementsAre("window pop up close.mp3", "other_button.mp3", "tap button.mp3"));
 }
 
-TEST_F(PopupsTest, ClosingTheApplyConfirmation) {
+TEST_F(StudioPopupsTest, ClosingTheApplyConfirmation) {
   enterReady();
   tapOn(studio->applyBothItem);
   world.advance(0.4);
@@ -72,7 +72,7 @@ TEST_F(PopupsTest, ClosingTheApplyConfirmation) {
   EXPECT_EQ(effects.back(), "other_button.mp3");
 }
 
-TEST_F(PopupsTest, ANewShapeOverDesignsWaitsForTheAnswer) {
+TEST_F(StudioPopupsTest, ANewShapeOverDesignsWaitsForTheAnswer) {
   for (int language : {0, 1}) {
     SCOPED_TRACE(language);
     LanguageID = language;
@@ -92,7 +92,7 @@ TEST_F(PopupsTest, ANewShapeOverDesignsWaitsForTheAnswer) {
   }
 }
 
-TEST_F(PopupsTest, YesToANewShapeReshapesTheShownHandAndDropsItsDesigns) {
+TEST_F(StudioPopupsTest, YesToANewShapeReshapesTheShownHandAndDropsItsDesigns) {
   enterReady();
   tapOn(studio->leftHandItem);
   world.advance(1.1);
@@ -120,7 +120,7 @@ TEST_F(PopupsTest, YesToANewShapeReshapesTheShownHandAndDropsItsDesigns) {
   EXPECT_FALSE(exists("Image_Save_Hand_9.png"));
 }
 
-TEST_F(PopupsTest, StartOverYesFromReplayOpensAFreshStudio) {
+TEST_F(StudioPopupsTest, StartOverYesFromReplayOpensAFreshStudio) {
   enterReady();
   reset_view = true;
   isMultiLanguagePopupOpen = true;
@@ -142,7 +142,7 @@ TEST_F(PopupsTest, StartOverYesFromReplayOpensAFreshStudio) {
   EXPECT_TRUE(inputOn());
 }
 
-TEST_F(PopupsTest, StartOverYesFromMenuLeavesForTheSelection) {
+TEST_F(StudioPopupsTest, StartOverYesFromMenuLeavesForTheSelection) {
   enterReady();
   studio->popup_message_Level();
   world.advance(0.4);
@@ -153,7 +153,7 @@ TEST_F(PopupsTest, StartOverYesFromMenuLeavesForTheSelection) {
   EXPECT_NE(runningLayer<Level_screen>(), nullptr);
 }
 
-TEST_F(PopupsTest, ClosingTheStartOverClearsTheReplayFlag) {
+TEST_F(StudioPopupsTest, ClosingTheStartOverClearsTheReplayFlag) {
   enterReady();
   reset_view = true;
   studio->popup_message_Level();
@@ -168,7 +168,7 @@ TEST_F(PopupsTest, ClosingTheStartOverClearsTheReplayFlag) {
   EXPECT_EQ(effects.back(), "window pop up close.mp3");
 }
 
-TEST_F(PopupsTest, TheResetConfirmationPutsBackTheStartingLook) {
+TEST_F(StudioPopupsTest, TheResetConfirmationPutsBackTheStartingLook) {
   enterReady();
   openCategory(Bracelet);
   tapOn(studio->braceletStripItem[3]);

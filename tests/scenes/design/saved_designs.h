@@ -58,6 +58,9 @@ class SavedDesignTest : public StudioTest {
     const uint8_t* p = image->getData() + (std::size_t(yFromTop) * image->getWidth() + x) * 4;
     return {p[0], p[1], p[2], p[3]};
   }
+  static std::vector<int> middle(const Image* image) {
+    return pixel(image, image->getWidth() / 2, image->getHeight() / 2);
+  }
   int childrenTagged(Node* parent, int tag) const {
     int n = 0;
     for (Node* child : parent->getChildren()) n += child->getTag() == tag;

@@ -18,7 +18,7 @@ using namespace engine;
 
 enum { kGear, kMenu, kNext, kPrev, kShare, kReplay };
 
-class SettingsTest : public StudioTest {
+class StudioSettingsTest : public StudioTest {
  protected:
   MenuItemImage* item(int i) const { return studio->settingItem[i]; }
   void fanOut() {
@@ -31,7 +31,7 @@ class SettingsTest : public StudioTest {
   }
 };
 
-TEST_F(SettingsTest, BeforeAnyFanOutOnlyGearMenuAndReplayShow) {
+TEST_F(StudioSettingsTest, BeforeAnyFanOutOnlyGearMenuAndReplayShow) {
   enterStudio();
   EXPECT_EQ(studio->settingMenu->getPosition(), Vec2(0, 270));
   EXPECT_EQ(studio->settingMenu->getLocalZOrder(), 10);
@@ -48,7 +48,7 @@ TEST_F(SettingsTest, BeforeAnyFanOutOnlyGearMenuAndReplayShow) {
   EXPECT_EQ(studio->panelOpen, 0);
 }
 
-TEST_F(SettingsTest, TheGearFansTheButtonsOutInARowAndFoldsThem) {
+TEST_F(StudioSettingsTest, TheGearFansTheButtonsOutInARowAndFoldsThem) {
   enterReady();
   audio()->setClipLength("0. other button.mp3", 10);
   fanOut();
@@ -70,7 +70,7 @@ TEST_F(SettingsTest, TheGearFansTheButtonsOutInARowAndFoldsThem) {
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(item(i)->getPosition(), Vec2(50, 788)) << i;
 }
 
-TEST_F(SettingsTest, ReplayWorksBeforeAnyFanOutAndAsksToStartOver) {
+TEST_F(StudioSettingsTest, ReplayWorksBeforeAnyFanOutAndAsksToStartOver) {
   enterReady();
   tapOn(item(kReplay));
   EXPECT_TRUE(reset_view);
@@ -80,7 +80,7 @@ TEST_F(SettingsTest, ReplayWorksBeforeAnyFanOutAndAsksToStartOver) {
   EXPECT_EQ(studio->popupCloseItem->getTag(), 109);
 }
 
-TEST_F(SettingsTest, TheMenuButtonAsksWithoutTouchingTheReplayFlag) {
+TEST_F(StudioSettingsTest, TheMenuButtonAsksWithoutTouchingTheReplayFlag) {
   enterReady();
   // Its top is under the gear, 30 units above it.
   tapAt(studio->settingMenu, Vec2(50, 775));
@@ -95,7 +95,7 @@ TEST_F(SettingsTest, TheMenuButtonAsksWithoutTouchingTheReplayFlag) {
   EXPECT_EQ(studio->panelOpen, 1);
 }
 
-TEST_F(SettingsTest, NextLeadsOnceToTheOrnaments) {
+TEST_F(StudioSettingsTest, NextLeadsOnceToTheOrnaments) {
   enterReady();
   fanOut();
   world.clearTraces();
@@ -118,7 +118,7 @@ TEST_F(SettingsTest, NextLeadsOnceToTheOrnaments) {
   EXPECT_TRUE(inputOn());
 }
 
-TEST_F(SettingsTest, PreviousLeadsToTheHandSpa) {
+TEST_F(StudioSettingsTest, PreviousLeadsToTheHandSpa) {
   enterReady();
   fanOut();
   world.clearTraces();
@@ -131,7 +131,7 @@ TEST_F(SettingsTest, PreviousLeadsToTheHandSpa) {
   EXPECT_THAT(world.traces("scene"), testing::ElementsAre("SpaView2"));
 }
 
-TEST_F(SettingsTest, TheShareScreenshotLeavesOutThePanelAndLiftsTheLock) {
+TEST_F(StudioSettingsTest, TheShareScreenshotLeavesOutThePanelAndLiftsTheLock) {
   enterReady();
   fanOut();
   world.advance(1.0);
@@ -150,11 +150,13 @@ TEST_F(SettingsTest, TheShareScreenshotLeavesOutThePanelAndLiftsTheLock) {
   studio->ActionOnSettingPanel(item(kShare));
   Image first;
   ASSERT_TRUE(first.initWithImageFile(dir.file("Image_Save.png")));
+  std::vector<float> xs;
+  for (MenuItemImage* i : studio->settingItem) xs.push_back(i->getPositionX());
   for (MenuItemImage* i : studio->settingItem) i->setPositionY(-5000);
   studio->ActionOnSettingPanel(item(kShare));
   Image without;
   ASSERT_TRUE(without.initWithImageFile(dir.file("Image_Save.png")));
-  for (int x : {50, 130, 210, 290, 370, 450}) EXPECT_EQ(pixel(first, x, 40), pixel(without, x, 40)) << x;
+  for (float x : xs) EXPECT_EQ(pixel(first, int(x), 40), pixel(without, int(x), 40)) << x;
   // Drawn with the panel showing, the gear does change those pixels.
   for (MenuItemImage* i : studio->settingItem) i->setPositionY(832);
   RefPtr<RenderTexture> withPanel(RenderTexture::create(768, 1024));
@@ -165,7 +167,7 @@ TEST_F(SettingsTest, TheShareScreenshotLeavesOutThePanelAndLiftsTheLock) {
   EXPECT_NE(pixel(*drawn, 50, 40), pixel(first, 50, 40));
 }
 
-TEST_F(SettingsTest, WithAnAdTheSceneTakesTheAdScale) {
+TEST_F(StudioSettingsTest, WithAnAdTheSceneTakesTheAdScale) {
   enterReady();
   store()->setBoolForKey("isAdLoaded", true);
   store()->setFloatForKey("AdScaleRatio", 0.9f);
@@ -175,7 +177,7 @@ TEST_F(SettingsTest, WithAnAdTheSceneTakesTheAdScale) {
   EXPECT_FLOAT_EQ(world.director()->getRunningScene()->getScaleY(), 0.9f);
 }
 
-TEST_F(SettingsTest, ThePanelWaitsWhileAPopupIsOpen) {
+TEST_F(StudioSettingsTest, ThePanelWaitsWhileAPopupIsOpen) {
   enterStudio();
   world.advance(0.6);
   tapOn(item(kGear));

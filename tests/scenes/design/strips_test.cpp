@@ -12,7 +12,7 @@ namespace {
 using studiosupport::StudioTest;
 using namespace engine;
 
-class StripsTest : public StudioTest {
+class StudioStripsTest : public StudioTest {
  protected:
   MenuTouchDown* menuOf(int category) const {
     switch (category) {
@@ -46,7 +46,7 @@ struct Opening {
   float x;
 };
 
-TEST_F(StripsTest, ARailTapOpensItsStripWhichReactsAfterOneAndAHalfSeconds) {
+TEST_F(StudioStripsTest, ARailTapOpensItsStripWhichReactsAfterOneAndAHalfSeconds) {
   for (Opening o : {Opening{Bracelet, 0.5f, 856}, Opening{NailShape, 1.0f, 855},
                     Opening{Ring, 0.5f, 855}, Opening{NailSuit, 0.5f, 853}}) {
     SCOPED_TRACE(o.category);
@@ -75,7 +75,7 @@ TEST_F(StripsTest, ARailTapOpensItsStripWhichReactsAfterOneAndAHalfSeconds) {
   }
 }
 
-TEST_F(StripsTest, TheOpenCategoryIgnoresItsRailIcon) {
+TEST_F(StudioStripsTest, TheOpenCategoryIgnoresItsRailIcon) {
   enterReady();
   openCategory(Tattoo);
   const auto played = effectFiles().size();
@@ -85,7 +85,7 @@ TEST_F(StripsTest, TheOpenCategoryIgnoresItsRailIcon) {
   EXPECT_TRUE(menuOf(Tattoo)->isEnabled());
 }
 
-TEST_F(StripsTest, SwitchingCategoryResetsTheSharedSelection) {
+TEST_F(StudioStripsTest, SwitchingCategoryResetsTheSharedSelection) {
   struct Case {
     int category;
     int expected;
@@ -105,7 +105,7 @@ TEST_F(StripsTest, SwitchingCategoryResetsTheSharedSelection) {
   EXPECT_EQ(studio->selectedStripItem, 77);
 }
 
-TEST_F(StripsTest, ThreePagesForwardAndBack) {
+TEST_F(StudioStripsTest, ThreePagesForwardAndBack) {
   enterReady();
   openCategory(Bracelet);
   page(studio->prevMenu);
@@ -130,7 +130,7 @@ TEST_F(StripsTest, ThreePagesForwardAndBack) {
   EXPECT_EQ(studio->prevMenu->getOpacity(), 255);
 }
 
-TEST_F(StripsTest, TheBackgroundStripFlipsBetweenTwoPages) {
+TEST_F(StudioStripsTest, TheBackgroundStripFlipsBetweenTwoPages) {
   enterReady();
   page(studio->prevMenu);
   EXPECT_FLOAT_EQ(studio->backgroundStripMenu->getPositionX(), 0);
@@ -141,7 +141,7 @@ TEST_F(StripsTest, TheBackgroundStripFlipsBetweenTwoPages) {
   EXPECT_EQ(studio->nextMenu->getOpacity(), 100);
 }
 
-TEST_F(StripsTest, APressWhileTheStripMovesIsIgnored) {
+TEST_F(StudioStripsTest, APressWhileTheStripMovesIsIgnored) {
   enterReady();
   openCategory(Ring);
   tapOn(studio->prevItem);
@@ -152,7 +152,7 @@ TEST_F(StripsTest, APressWhileTheStripMovesIsIgnored) {
   EXPECT_FLOAT_EQ(studio->ringStripMenu->getPositionX(), 115);
 }
 
-TEST_F(StripsTest, ClosingAllPutsTheMenusBackAndHidesTheRingCircles) {
+TEST_F(StudioStripsTest, ClosingAllPutsTheMenusBackAndHidesTheRingCircles) {
   enterReady();
   openCategory(Ring);
   tapOn(studio->ringStripItem[2]);
@@ -167,7 +167,7 @@ TEST_F(StripsTest, ClosingAllPutsTheMenusBackAndHidesTheRingCircles) {
   EXPECT_EQ(studio->sidePanelToggleItem->getTag(), 101);
 }
 
-TEST_F(StripsTest, NothingReactsWhileAPopupIsOpen) {
+TEST_F(StudioStripsTest, NothingReactsWhileAPopupIsOpen) {
   enterStudio();
   world.advance(0.5);
   tapOn(studio->toolIcon[Ring - 1]);

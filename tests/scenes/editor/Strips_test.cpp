@@ -10,7 +10,7 @@ namespace {
 
 using editorsupport::EditorTest;
 
-class StripsTest : public EditorTest {
+class EditorStripsTest : public EditorTest {
  protected:
   void forward() {
     tapNode(editor->prevArrowItem);
@@ -23,7 +23,7 @@ class StripsTest : public EditorTest {
   float menuX(int tab) { return editor->strip(tab).menu->getPositionX(); }
 };
 
-TEST_F(StripsTest, ColoursSlideInAtStartAndPageOnce) {
+TEST_F(EditorStripsTest, ColoursSlideInAtStartAndPageOnce) {
   open(2);
   EXPECT_FLOAT_EQ(menuX(1001), -735);
   EXPECT_FLOAT_EQ(editor->colorStrip->getPositionX(), 15);
@@ -45,7 +45,7 @@ TEST_F(StripsTest, ColoursSlideInAtStartAndPageOnce) {
   EXPECT_EQ(editor->nextArrowItem->getOpacity(), 100);
 }
 
-TEST_F(StripsTest, EveryTabPagesThroughItsOwnPages) {
+TEST_F(EditorStripsTest, EveryTabPagesThroughItsOwnPages) {
   struct Case {
     int tab;
     std::vector<float> pages;
@@ -79,7 +79,7 @@ TEST_F(StripsTest, EveryTabPagesThroughItsOwnPages) {
   }
 }
 
-TEST_F(StripsTest, ATabSwitchResetsTheStripsAndWaitsHalfASecond) {
+TEST_F(EditorStripsTest, ATabSwitchResetsTheStripsAndWaitsHalfASecond) {
   open(2);
   world.advance(1.1);
   tapNode(editor->tabItems[6]);  // gems
@@ -115,7 +115,7 @@ TEST_F(StripsTest, ATabSwitchResetsTheStripsAndWaitsHalfASecond) {
   EXPECT_EQ(count("tap button.mp3"), 1u);
 }
 
-TEST_F(StripsTest, BrushTabsArmTheirBrushes) {
+TEST_F(EditorStripsTest, BrushTabsArmTheirBrushes) {
   open(2);
   world.advance(1.1);
   openTab(1003);

@@ -40,6 +40,12 @@ class EditorTest : public ::testing::Test {
     Hand_Select = fingureColorValue = 1;
     CurrentView = 1;
     isMultiLanguagePopupOpen = false;
+    // Nail shapes the tests tell apart by size; the nail spans x 328..438, y 515..665.
+    const int nails[4][2] = {{110, 150}, {100, 140}, {96, 136}, {104, 146}};
+    for (int n = 1; n <= 4; ++n) {
+      engine::TextureCache::getInstance()->setPlaceholderSize(
+          "Finger_Nail_" + std::to_string(n) + ".png", nails[n - 1][0], nails[n - 1][1]);
+    }
     studio = engine::Scene::create();
     world.director()->runWithScene(studio);
     world.frames(1);

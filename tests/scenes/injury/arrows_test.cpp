@@ -13,7 +13,7 @@ using injurysupport::InjuryTest;
 const engine::Vec2 kPlucker{265, 78};
 const engine::Vec2 kDishFinger{272, 275};
 
-class ArrowsTest : public InjuryTest {
+class InjuryArrowsTest : public InjuryTest {
  protected:
   void SetUp() override { enterInjury(); }
   // Where the finger holds the jaw on arrow k's tip.
@@ -30,7 +30,7 @@ class ArrowsTest : public InjuryTest {
   static std::string picture(engine::Sprite* s) { return s->getTexture()->getPath(); }
 };
 
-TEST_F(ArrowsTest, PickShowsThePluckerAndMarksTheArrowsInTheHand) {
+TEST_F(InjuryArrowsTest, PickShowsThePluckerAndMarksTheArrowsInTheHand) {
   scene->arrows[3]->setTag(2);
   std::size_t from = effectMark();
   down(kPlucker);
@@ -51,7 +51,7 @@ TEST_F(ArrowsTest, PickShowsThePluckerAndMarksTheArrowsInTheHand) {
   EXPECT_EQ(playedSince(from, "KINDLY REMOVE ALL THE ARROWS PLEASE.mp3"), 0);
 }
 
-TEST_F(ArrowsTest, LowerNumberedArrowWinsAndOnlyOneIsHeld) {
+TEST_F(InjuryArrowsTest, LowerNumberedArrowWinsAndOnlyOneIsHeld) {
   scene->arrows[2]->setPosition(scene->arrowHomes[1] + engine::Vec2(5, 5));
   down(kPlucker);
   move(grip(1));
@@ -68,7 +68,7 @@ TEST_F(ArrowsTest, LowerNumberedArrowWinsAndOnlyOneIsHeld) {
   EXPECT_EQ(scene->arrows[1]->getLocalZOrder(), 10);
 }
 
-TEST_F(ArrowsTest, ReleaseSendsTheArrowHomeWithItsMarks) {
+TEST_F(InjuryArrowsTest, ReleaseSendsTheArrowHomeWithItsMarks) {
   down(kPlucker);
   move(grip(2));
   world.advance(0.4);
@@ -85,7 +85,7 @@ TEST_F(ArrowsTest, ReleaseSendsTheArrowHomeWithItsMarks) {
   EXPECT_EQ(scene->activeTool, 0);
 }
 
-TEST_F(ArrowsTest, NoDropWhileTheDishSlidesIn) {
+TEST_F(InjuryArrowsTest, NoDropWhileTheDishSlidesIn) {
   down(kPlucker);
   move(grip(1));
   EXPECT_EQ(scene->dish->getOpacity(), 254);
@@ -109,7 +109,7 @@ TEST_F(ArrowsTest, NoDropWhileTheDishSlidesIn) {
   EXPECT_EQ(scene->arrows[1]->getPosition(), engine::Vec2(-100, 340));
 }
 
-TEST_F(ArrowsTest, ReleaseDoesNotStopTheDishsSlideIn) {
+TEST_F(InjuryArrowsTest, ReleaseDoesNotStopTheDishsSlideIn) {
   down(kPlucker);
   move(grip(1));
   world.advance(0.1);
@@ -120,7 +120,7 @@ TEST_F(ArrowsTest, ReleaseDoesNotStopTheDishsSlideIn) {
   EXPECT_EQ(scene->dish->getOpacity(), 255);
 }
 
-TEST_F(ArrowsTest, FourthArrowFinishesTheTreatment) {
+TEST_F(InjuryArrowsTest, FourthArrowFinishesTheTreatment) {
   for (int k = 1; k <= 3; ++k) pluck(k);
   EXPECT_EQ(scene->arrowsRemoved, 3);
   EXPECT_EQ(scene->toolIcons[2]->getOpacity(), 255);

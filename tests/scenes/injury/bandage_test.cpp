@@ -14,7 +14,7 @@ const engine::Vec2 kPanels[4] = {{}, {190, 225}, {370, 225}, {560, 225}};
 const engine::Vec2 kTargets[4] = {{}, {215, 622}, {265, 544}, {305, 470}};
 const engine::Vec2 kClose{650, 900};
 
-class BandageTest : public InjuryTest {
+class InjuryBandageTest : public InjuryTest {
  protected:
   void SetUp() override { enterInjury(); }
   engine::Vec2 landing(int k) const { return kTargets[k] - engine::Vec2(0, 100); }
@@ -30,7 +30,7 @@ class BandageTest : public InjuryTest {
   float bar() const { return scene->bandProgressBar->getPercentage(); }
 };
 
-TEST_F(BandageTest, PickOpensThePopupWithoutClaimingTheTouch) {
+TEST_F(InjuryBandageTest, PickOpensThePopupWithoutClaimingTheTouch) {
   std::size_t from = effectMark();
   down(kBandage);
   move(kPanels[1]);
@@ -49,7 +49,7 @@ TEST_F(BandageTest, PickOpensThePopupWithoutClaimingTheTouch) {
   EXPECT_EQ(playedSince(from, "tap button.mp3"), 1);
 }
 
-TEST_F(BandageTest, PanelsAnswerOnlyWhileThePopupIsOpen) {
+TEST_F(InjuryBandageTest, PanelsAnswerOnlyWhileThePopupIsOpen) {
   tap(kPanels[1]);
   EXPECT_EQ(scene->selectedBand, 0);
   tap(kBandage);
@@ -67,7 +67,7 @@ TEST_F(BandageTest, PanelsAnswerOnlyWhileThePopupIsOpen) {
   up(kPanels[2]);
 }
 
-TEST_F(BandageTest, BandHangsAboveTheFingerAndLandsWhenItsBoxHoldsTheTarget) {
+TEST_F(InjuryBandageTest, BandHangsAboveTheFingerAndLandsWhenItsBoxHoldsTheTarget) {
   struct Case {
     float dx, dy;
     bool lands;
@@ -97,7 +97,7 @@ TEST_F(BandageTest, BandHangsAboveTheFingerAndLandsWhenItsBoxHoldsTheTarget) {
   }
 }
 
-TEST_F(BandageTest, ThreeSpacedBandsFillTheBarAndTheNextMoveFinishes) {
+TEST_F(InjuryBandageTest, ThreeSpacedBandsFillTheBarAndTheNextMoveFinishes) {
   tap(kBandage);
   for (int k = 1; k <= 3; ++k) {
     // The fill runs 0.5 s from the move that lands the band.
@@ -134,7 +134,7 @@ TEST_F(BandageTest, ThreeSpacedBandsFillTheBarAndTheNextMoveFinishes) {
   EXPECT_FALSE(ISPopupOpen);
 }
 
-TEST_F(BandageTest, SecondBandDuringTheFillEndsTheBarShort) {
+TEST_F(InjuryBandageTest, SecondBandDuringTheFillEndsTheBarShort) {
   tap(kBandage);
   placeBand(1);
   world.advance(0.2);
@@ -145,7 +145,7 @@ TEST_F(BandageTest, SecondBandDuringTheFillEndsTheBarShort) {
   EXPECT_GT(bar(), midway + 33.0f);
 }
 
-TEST_F(BandageTest, CloseWithSomeBandsPlacedUndoesThem) {
+TEST_F(InjuryBandageTest, CloseWithSomeBandsPlacedUndoesThem) {
   for (int placed : {1, 2}) {
     SCOPED_TRACE(placed);
     enterInjury();

@@ -22,9 +22,9 @@ const engine::Vec2 kXrayIcon{140, 78};
 const engine::Vec2 kNote{95.593918f, 894};
 const engine::Vec2 kMenu{50, 1082};
 
-class FrameTest : public InjuryTest {};
+class InjuryFrameTest : public InjuryTest {};
 
-TEST_F(FrameTest, EntryResetsTheFlagsAndLaysTheSceneOut) {
+TEST_F(InjuryFrameTest, EntryResetsTheFlagsAndLaysTheSceneOut) {
   isPopupOpen = 10;
   ISPopupOpen = true;
   Hand_Injured* s = enterInjury();
@@ -52,7 +52,7 @@ TEST_F(FrameTest, EntryResetsTheFlagsAndLaysTheSceneOut) {
   EXPECT_TRUE(inputOn());
 }
 
-TEST_F(FrameTest, OpeningVoiceFollowsBitZeroOfTheDraw) {
+TEST_F(InjuryFrameTest, OpeningVoiceFollowsBitZeroOfTheDraw) {
   struct Case {
     uint32_t draw;
     const char* voice;
@@ -67,7 +67,7 @@ TEST_F(FrameTest, OpeningVoiceFollowsBitZeroOfTheDraw) {
   }
 }
 
-TEST_F(FrameTest, BackKeyListenerWakesAfterOneSecondAndDoesNothing) {
+TEST_F(InjuryFrameTest, BackKeyListenerWakesAfterOneSecondAndDoesNothing) {
   Hand_Injured* s = enterInjury();
   world.advance(1.0 - 2 * kFrame);
   EXPECT_FALSE(s->keyListener->isEnabled());
@@ -79,7 +79,7 @@ TEST_F(FrameTest, BackKeyListenerWakesAfterOneSecondAndDoesNothing) {
   EXPECT_TRUE(world.traces("scene").empty());
 }
 
-TEST_F(FrameTest, MenuShowsTheAdvertAfterHalfASecondAndFadesToTheSelection) {
+TEST_F(InjuryFrameTest, MenuShowsTheAdvertAfterHalfASecondAndFadesToTheSelection) {
   Hand_Injured* s = enterInjury();
   world.clearTraces();
   std::size_t from = effectMark();
@@ -96,7 +96,7 @@ TEST_F(FrameTest, MenuShowsTheAdvertAfterHalfASecondAndFadesToTheSelection) {
   EXPECT_TRUE(inputOn());
 }
 
-TEST_F(FrameTest, LeavingFreesEveryObjectTheSceneMade) {
+TEST_F(InjuryFrameTest, LeavingFreesEveryObjectTheSceneMade) {
   installHand();
   launch();
   // Left with the beep scheduled, the popup's opening pending and the lens action running.
@@ -119,7 +119,7 @@ TEST_F(FrameTest, LeavingFreesEveryObjectTheSceneMade) {
   EXPECT_TRUE(testsupport::playingLoops().empty());
 }
 
-TEST_F(FrameTest, OnlyAFullyOpaqueIconIsPickedAndOnlyWithoutPopups) {
+TEST_F(InjuryFrameTest, OnlyAFullyOpaqueIconIsPickedAndOnlyWithoutPopups) {
   struct Case {
     const char* name;
     int opacity;
@@ -145,7 +145,7 @@ TEST_F(FrameTest, OnlyAFullyOpaqueIconIsPickedAndOnlyWithoutPopups) {
   }
 }
 
-TEST_F(FrameTest, FirstPickLineOncePerVisitAndOneTapPerPick) {
+TEST_F(InjuryFrameTest, FirstPickLineOncePerVisitAndOneTapPerPick) {
   Hand_Injured* s = enterInjury();
   for (int pick = 1; pick <= 2; ++pick) {
     std::size_t from = effectMark();
@@ -161,7 +161,7 @@ TEST_F(FrameTest, FirstPickLineOncePerVisitAndOneTapPerPick) {
   EXPECT_EQ(playedSince(from, "X-RAY PLEASE .mp3"), 1);
 }
 
-TEST_F(FrameTest, ChecklistOpensUnclaimedAndTicksFinishedTreatmentsWhenOpened) {
+TEST_F(InjuryFrameTest, ChecklistOpensUnclaimedAndTicksFinishedTreatmentsWhenOpened) {
   Hand_Injured* s = enterInjury();
   s->xrayDone = true;
   EXPECT_FALSE(s->checklistTicks[1]->isVisible());
@@ -195,7 +195,7 @@ TEST_F(FrameTest, ChecklistOpensUnclaimedAndTicksFinishedTreatmentsWhenOpened) {
   EXPECT_TRUE(s->checklistTicks[2]->isVisible());
 }
 
-TEST_F(FrameTest, ChecklistStaysShutWhileAPopupIsOpen) {
+TEST_F(InjuryFrameTest, ChecklistStaysShutWhileAPopupIsOpen) {
   struct Case {
     const char* name;
     bool flag;
@@ -214,7 +214,7 @@ TEST_F(FrameTest, ChecklistStaysShutWhileAPopupIsOpen) {
   }
 }
 
-TEST_F(FrameTest, CelebrationAtATouchUpComesOnceWithThePulse) {
+TEST_F(InjuryFrameTest, CelebrationAtATouchUpComesOnceWithThePulse) {
   Hand_Injured* s = enterInjury();
   finishAllBut(0);
   std::size_t from = effectMark();
@@ -231,7 +231,7 @@ TEST_F(FrameTest, CelebrationAtATouchUpComesOnceWithThePulse) {
   EXPECT_EQ(s->burstLayer->getOpacity(), 254);
 }
 
-TEST_F(FrameTest, NothingCelebratesWhileOneTreatmentIsOpen) {
+TEST_F(InjuryFrameTest, NothingCelebratesWhileOneTreatmentIsOpen) {
   for (int open = 1; open <= 5; ++open) {
     SCOPED_TRACE(open);
     Hand_Injured* s = enterInjury();

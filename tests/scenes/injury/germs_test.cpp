@@ -17,7 +17,7 @@ const engine::Vec2 kSpray{640, 88};
 const engine::Vec2 kOnSpot{520, 453};
 const engine::Vec2 kClose{680, 915};
 
-class GermsTest : public InjuryTest {
+class InjuryGermsTest : public InjuryTest {
  protected:
   void SetUp() override { enterInjury(); }
   void hit() {
@@ -36,7 +36,7 @@ class GermsTest : public InjuryTest {
   static std::string picture(engine::Sprite* s) { return s->getTexture()->getPath(); }
 };
 
-TEST_F(GermsTest, SprayHitsTheSpotWithItsEdgesCounting) {
+TEST_F(InjuryGermsTest, SprayHitsTheSpotWithItsEdgesCounting) {
   struct Case {
     float x;
     bool hits;
@@ -64,7 +64,7 @@ TEST_F(GermsTest, SprayHitsTheSpotWithItsEdgesCounting) {
   }
 }
 
-TEST_F(GermsTest, HitSpraysAndOpensThePopupAboutASecondAndAHalfLater) {
+TEST_F(InjuryGermsTest, HitSpraysAndOpensThePopupAboutASecondAndAHalfLater) {
   audio()->setClipLength("pop up window.mp3", 2);
   std::size_t from = effectMark();
   hit();
@@ -104,7 +104,7 @@ TEST_F(GermsTest, HitSpraysAndOpensThePopupAboutASecondAndAHalfLater) {
   EXPECT_EQ(playedSince(from, "TAP ON THE GERMS TO GET RID OF THEM .mp3"), 1);
 }
 
-TEST_F(GermsTest, GermsCrawlThroughTheirLoopsInOneSecondMoves) {
+TEST_F(InjuryGermsTest, GermsCrawlThroughTheirLoopsInOneSecondMoves) {
   // The loops start on the frame of the hit; the finger's lift takes one more.
   hit();
   world.advance(1.0 - 2 * kFrame);
@@ -115,7 +115,7 @@ TEST_F(GermsTest, GermsCrawlThroughTheirLoopsInOneSecondMoves) {
   EXPECT_NEAR(scene->germs[3]->getPositionY(), 473, 1);
 }
 
-TEST_F(GermsTest, EachTapKillsOneLiveGermTheLowestNumbered) {
+TEST_F(InjuryGermsTest, EachTapKillsOneLiveGermTheLowestNumbered) {
   openPopup();
   for (int k = 1; k <= 5; ++k) scene->germs[k]->stopAllActions();
   scene->germs[2]->setPosition(scene->germs[1]->getPosition());
@@ -136,7 +136,7 @@ TEST_F(GermsTest, EachTapKillsOneLiveGermTheLowestNumbered) {
   EXPECT_FLOAT_EQ(scene->germs[1]->getScale(), 0);
 }
 
-TEST_F(GermsTest, CloseWithThreeDeadRevivesAllWhereTheyStopped) {
+TEST_F(InjuryGermsTest, CloseWithThreeDeadRevivesAllWhereTheyStopped) {
   openPopup();
   for (int k = 1; k <= 3; ++k) tapGerm(k);
   engine::Vec2 where[6];
@@ -164,7 +164,7 @@ TEST_F(GermsTest, CloseWithThreeDeadRevivesAllWhereTheyStopped) {
   EXPECT_EQ(scene->germPopup->getPosition(), engine::Vec2(0, 100));
 }
 
-TEST_F(GermsTest, FifthKillCleansThePatchAndSendsThePopupAway) {
+TEST_F(InjuryGermsTest, FifthKillCleansThePatchAndSendsThePopupAway) {
   openPopup();
   for (int k = 1; k <= 4; ++k) tapGerm(k);
   std::size_t from = effectMark();
@@ -188,7 +188,7 @@ TEST_F(GermsTest, FifthKillCleansThePatchAndSendsThePopupAway) {
   EXPECT_EQ(scene->activeTool, 0);
 }
 
-TEST_F(GermsTest, ChecklistIconWaitsASecondWhenAnotherGermDiesLast) {
+TEST_F(InjuryGermsTest, ChecklistIconWaitsASecondWhenAnotherGermDiesLast) {
   openPopup();
   for (int k : {5, 1, 2, 3}) tapGerm(k);
   tapGerm(4);
@@ -198,7 +198,7 @@ TEST_F(GermsTest, ChecklistIconWaitsASecondWhenAnotherGermDiesLast) {
   EXPECT_GT(scene->checklistIcon->getRotation(), 0);
 }
 
-TEST_F(GermsTest, EarlyCloseKeepsThePendingGermVoice) {
+TEST_F(InjuryGermsTest, EarlyCloseKeepsThePendingGermVoice) {
   hit();
   world.advance(1.5);
   tap(kClose);

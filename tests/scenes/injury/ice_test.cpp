@@ -13,7 +13,7 @@ using injurysupport::InjuryTest;
 const engine::Vec2 kIce{515, 78};
 constexpr const char* kIcePut = "ice put.mp3";
 
-class IceTest : public InjuryTest {
+class InjuryIceTest : public InjuryTest {
  protected:
   void SetUp() override { enterInjury(); }
   // The finger that puts the ice point (70 above it) on boil k, nudged by `dx`.
@@ -27,7 +27,7 @@ class IceTest : public InjuryTest {
   static std::string picture(engine::Sprite* s) { return s->getTexture()->getPath(); }
 };
 
-TEST_F(IceTest, PickMarksTheVisibleBoilsAndCarriesTheIceAboveTheFinger) {
+TEST_F(InjuryIceTest, PickMarksTheVisibleBoilsAndCarriesTheIceAboveTheFinger) {
   scene->boils[2]->setVisible(false);
   down(kIce);
   EXPECT_EQ(scene->activeTool, 4);
@@ -46,7 +46,7 @@ TEST_F(IceTest, PickMarksTheVisibleBoilsAndCarriesTheIceAboveTheFinger) {
   EXPECT_EQ(scene->activeTool, 0);
 }
 
-TEST_F(IceTest, FiveStepsFadeABoilAwayWithABurstAndHiddenBoilsWrap) {
+TEST_F(InjuryIceTest, FiveStepsFadeABoilAwayWithABurstAndHiddenBoilsWrap) {
   down(kIce);
   std::size_t from = effectMark();
   const int expected[] = {204, 153, 102, 51};
@@ -68,7 +68,7 @@ TEST_F(IceTest, FiveStepsFadeABoilAwayWithABurstAndHiddenBoilsWrap) {
   EXPECT_EQ(scene->boils[2]->getOpacity(), 255);
 }
 
-TEST_F(IceTest, OneBoilPerMoveTheLowestNumbered) {
+TEST_F(InjuryIceTest, OneBoilPerMoveTheLowestNumbered) {
   scene->boils[3]->setPosition(scene->boils[2]->getPosition());
   down(kIce);
   ice(2, 1);
@@ -76,7 +76,7 @@ TEST_F(IceTest, OneBoilPerMoveTheLowestNumbered) {
   EXPECT_EQ(scene->boils[3]->getOpacity(), 255);
 }
 
-TEST_F(IceTest, BurstOfAFinishedBoilCutsTheIcingSound) {
+TEST_F(InjuryIceTest, BurstOfAFinishedBoilCutsTheIcingSound) {
   audio()->setClipLength(kIcePut, 5);
   down(kIce);
   ice(4, 4);
@@ -85,7 +85,7 @@ TEST_F(IceTest, BurstOfAFinishedBoilCutsTheIcingSound) {
   EXPECT_EQ(effectState(last), engine::EffectInfo::State::kStopped);
 }
 
-TEST_F(IceTest, DoneOnlyOnAMoveOffAllFourBoils) {
+TEST_F(InjuryIceTest, DoneOnlyOnAMoveOffAllFourBoils) {
   for (int k = 2; k <= 4; ++k) scene->boils[k]->setVisible(false);
   down(kIce);
   ice(1, 5);
@@ -110,7 +110,7 @@ TEST_F(IceTest, DoneOnlyOnAMoveOffAllFourBoils) {
   EXPECT_EQ(scene->activeTool, 0);
 }
 
-TEST_F(IceTest, MovesWhileAPopupIsOpenDoNothing) {
+TEST_F(InjuryIceTest, MovesWhileAPopupIsOpenDoNothing) {
   down(kIce);
   ISPopupOpen = true;
   ice(1, 2);

@@ -20,7 +20,7 @@ using injurysupport::InjuryTest;
 constexpr const char* kClick = "Other button.mp3";
 const engine::Vec2 kGear{699, 961};
 
-class SettingsTest : public InjuryTest {
+class InjurySettingsTest : public InjuryTest {
  protected:
   void SetUp() override {
     enterInjury();
@@ -36,7 +36,7 @@ class SettingsTest : public InjuryTest {
   }
 };
 
-TEST_F(SettingsTest, FoldedPanelShowsTheGearWithDisabledItemsUnderIt) {
+TEST_F(InjurySettingsTest, FoldedPanelShowsTheGearWithDisabledItemsUnderIt) {
   EXPECT_EQ(scene->settingMenu->getParent(), scene);
   for (int i = 0; i < 3; ++i) {
     EXPECT_FALSE(item(i)->isEnabled()) << i;
@@ -48,7 +48,7 @@ TEST_F(SettingsTest, FoldedPanelShowsTheGearWithDisabledItemsUnderIt) {
   EXPECT_EQ(scene->settingOpen, 0);
 }
 
-TEST_F(SettingsTest, GearFansTheItemsOutAndTheyWorkAfterOneSecond) {
+TEST_F(InjurySettingsTest, GearFansTheItemsOutAndTheyWorkAfterOneSecond) {
   audio()->setClipLength(kClick, 5);
   std::size_t from = effectMark();
   tap(kGear);
@@ -71,7 +71,7 @@ TEST_F(SettingsTest, GearFansTheItemsOutAndTheyWorkAfterOneSecond) {
   EXPECT_EQ(scene->convertToNodeSpace(item(1)->convertToWorldSpaceAR({0, 0})), kGear);
 }
 
-TEST_F(SettingsTest, FoldDuringTheOpeningCancelsTheEnabling) {
+TEST_F(InjurySettingsTest, FoldDuringTheOpeningCancelsTheEnabling) {
   tap(kGear);
   world.advance(0.5);
   tap(kGear);
@@ -80,7 +80,7 @@ TEST_F(SettingsTest, FoldDuringTheOpeningCancelsTheEnabling) {
   EXPECT_EQ(scene->settingOpen, 0);
 }
 
-TEST_F(SettingsTest, SoundItemSwitchesMusicVolumesAndPictures) {
+TEST_F(InjurySettingsTest, SoundItemSwitchesMusicVolumesAndPictures) {
   tap(kGear);
   world.advance(1.1);
   music = 1;
@@ -97,7 +97,7 @@ TEST_F(SettingsTest, SoundItemSwitchesMusicVolumesAndPictures) {
   EXPECT_EQ(picture(item(1)->getNormalImage()), "soundon.png");
 }
 
-TEST_F(SettingsTest, MenuItemOnlyClicksAfterStoppingEverySound) {
+TEST_F(InjurySettingsTest, MenuItemOnlyClicksAfterStoppingEverySound) {
   tap(kGear);
   world.advance(1.1);
   unsigned voice = audio()->playEffect("voice.mp3", true);
@@ -108,7 +108,7 @@ TEST_F(SettingsTest, MenuItemOnlyClicksAfterStoppingEverySound) {
   EXPECT_EQ(runningLayer<Hand_Injured>(), scene);
 }
 
-TEST_F(SettingsTest, ShareSavesTheSceneWithoutItsControls) {
+TEST_F(InjurySettingsTest, ShareSavesTheSceneWithoutItsControls) {
   tap(kGear);
   world.advance(1.1);
   isPopupOpen = 10;

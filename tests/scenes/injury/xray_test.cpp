@@ -22,7 +22,7 @@ const engine::Vec2 kTargets[6] = {{}, {242, 688}, {321, 682}, {360, 541}, {459, 
 
 engine::Vec2 home(int k) { return {170.0f + 105 * (k - 1), 220}; }
 
-class XrayTest : public InjuryTest {
+class InjuryXrayTest : public InjuryTest {
  protected:
   void SetUp() override { enterInjury(); }
 
@@ -55,7 +55,7 @@ class XrayTest : public InjuryTest {
   }
 };
 
-TEST_F(XrayTest, BelowTheScanLineTheDeviceRestsLowAndNeverBeeps) {
+TEST_F(InjuryXrayTest, BelowTheScanLineTheDeviceRestsLowAndNeverBeeps) {
   down(kXrayIcon);
   EXPECT_EQ(scene->activeTool, 1);
   EXPECT_EQ(scene->hintCircles[1]->getPosition(), engine::Vec2(570, 655));
@@ -70,7 +70,7 @@ TEST_F(XrayTest, BelowTheScanLineTheDeviceRestsLowAndNeverBeeps) {
   EXPECT_EQ(isPopupOpen, 0);
 }
 
-TEST_F(XrayTest, BeepStartsOneSecondAfterCrossingAndCutsOtherSounds) {
+TEST_F(InjuryXrayTest, BeepStartsOneSecondAfterCrossingAndCutsOtherSounds) {
   down(kXrayIcon);
   move({300, 236});
   EXPECT_EQ(scene->xrayDevice->getPosition(), engine::Vec2(360, 286));
@@ -92,7 +92,7 @@ TEST_F(XrayTest, BeepStartsOneSecondAfterCrossingAndCutsOtherSounds) {
   EXPECT_EQ(scene->activeTool, 0);
 }
 
-TEST_F(XrayTest, FractureIsFoundOnlyWithinFortyOfItsPoint) {
+TEST_F(InjuryXrayTest, FractureIsFoundOnlyWithinFortyOfItsPoint) {
   struct Case {
     engine::Vec2 finger;
     bool found;
@@ -110,7 +110,7 @@ TEST_F(XrayTest, FractureIsFoundOnlyWithinFortyOfItsPoint) {
   }
 }
 
-TEST_F(XrayTest, FractureSpeaksAndThePopupOpensTwoSecondsLater) {
+TEST_F(InjuryXrayTest, FractureSpeaksAndThePopupOpensTwoSecondsLater) {
   scanToFracture();
   EXPECT_EQ(effectFiles().back(), "I THINK I HAVE A FRACTURE .mp3");
   EXPECT_EQ(effectCount("pop up window.mp3"), 1);
@@ -131,7 +131,7 @@ TEST_F(XrayTest, FractureSpeaksAndThePopupOpensTwoSecondsLater) {
   EXPECT_EQ(scene->toolIcons[2]->getOpacity(), 255);
 }
 
-TEST_F(XrayTest, SnapshotHoldsTheBonesAndPadOverBlackWhileHeldAndClearsAfter) {
+TEST_F(InjuryXrayTest, SnapshotHoldsTheBonesAndPadOverBlackWhileHeldAndClearsAfter) {
   down(kXrayIcon);
   auto background = snapshotPixel({20, 600});
   auto bones = snapshotPixel({384, 500});
@@ -151,7 +151,7 @@ TEST_F(XrayTest, SnapshotHoldsTheBonesAndPadOverBlackWhileHeldAndClearsAfter) {
   EXPECT_EQ(scene->xrayLens->getPosition(), engine::Vec2(2323232, 23232324));
 }
 
-TEST_F(XrayTest, PartIsSetOnlyWithinItsEightySquare) {
+TEST_F(InjuryXrayTest, PartIsSetOnlyWithinItsEightySquare) {
   struct Case {
     float dx, dy;
     bool set;
@@ -177,7 +177,7 @@ TEST_F(XrayTest, PartIsSetOnlyWithinItsEightySquare) {
   }
 }
 
-TEST_F(XrayTest, PartOnAnotherTargetDoesNotSnapAndASetPartStays) {
+TEST_F(InjuryXrayTest, PartOnAnotherTargetDoesNotSnapAndASetPartStays) {
   openPopup();
   dragPart(1, kTargets[2] - engine::Vec2(0, 70));
   EXPECT_EQ(scene->boneParts[1]->getTag(), 0);
@@ -190,7 +190,7 @@ TEST_F(XrayTest, PartOnAnotherTargetDoesNotSnapAndASetPartStays) {
   up(kTargets[2]);
 }
 
-TEST_F(XrayTest, FivePartsFillTheBarToExactlyAHundredAndTheEndStepFollows) {
+TEST_F(InjuryXrayTest, FivePartsFillTheBarToExactlyAHundredAndTheEndStepFollows) {
   openPopup();
   for (int k = 1; k <= 5; ++k) {
     setPart(k);
@@ -214,7 +214,7 @@ TEST_F(XrayTest, FivePartsFillTheBarToExactlyAHundredAndTheEndStepFollows) {
   EXPECT_EQ(scene->activeTool, 0);
 }
 
-TEST_F(XrayTest, BonePuzzleLastCelebratesWithoutThePulse) {
+TEST_F(InjuryXrayTest, BonePuzzleLastCelebratesWithoutThePulse) {
   finishAllBut(1);
   openPopup();
   for (int k = 1; k <= 5; ++k) setPart(k);
@@ -231,7 +231,7 @@ TEST_F(XrayTest, BonePuzzleLastCelebratesWithoutThePulse) {
   EXPECT_EQ(playedSince(from, "particle.mp3"), 0);
 }
 
-TEST_F(XrayTest, TapsAtThePopupsPlacesActDuringTheWait) {
+TEST_F(InjuryXrayTest, TapsAtThePopupsPlacesActDuringTheWait) {
   scanToFracture();
   up(kFractureFinger);
   world.advance(0.5);
@@ -240,7 +240,7 @@ TEST_F(XrayTest, TapsAtThePopupsPlacesActDuringTheWait) {
   up(home(3));
 }
 
-TEST_F(XrayTest, EarlyCloseDuringTheWaitKeepsThePopupShut) {
+TEST_F(InjuryXrayTest, EarlyCloseDuringTheWaitKeepsThePopupShut) {
   scanToFracture();
   up(kFractureFinger);
   world.advance(1.0);
@@ -259,7 +259,7 @@ TEST_F(XrayTest, EarlyCloseDuringTheWaitKeepsThePopupShut) {
   EXPECT_EQ(isPopupOpen, 10);
 }
 
-TEST_F(XrayTest, EarlyCloseAfterSomePartsPutsAllHomeLoose) {
+TEST_F(InjuryXrayTest, EarlyCloseAfterSomePartsPutsAllHomeLoose) {
   openPopup();
   setPart(1);
   setPart(2);

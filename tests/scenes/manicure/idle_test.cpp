@@ -2,38 +2,8 @@
 // (hints, dripping drops, the pulsing menu) step without touching the heap.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "manicure_fixture.h"
-
-// Counts heap allocations while `gCounting` is on. Weak, so a stronger counter elsewhere in
-// the binary wins; the test then notices that this one sees nothing and skips.
-namespace {
-std::atomic<bool> gCounting{false};
-std::atomic<long> gAllocations{0};
-
-void* counted(std::size_t size) noexcept {
-  if (gCounting.load(std::memory_order_relaxed)) ++gAllocations;
-  return std::malloc(size ? size : 1);
-}
-void* countedOrThrow(std::size_t size) {
-  if (void* p = counted(size)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-
-__attribute__((weak)) void* operator new(std::size_t size) { return countedOrThrow(size); }
-__attribute__((weak)) void* operator new[](std::size_t size) { return countedOrThrow(size); }
-__attribute__((weak)) void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return counted(size); }
-__attribute__((weak)) void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return counted(size); }
-__attribute__((weak)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((weak)) void operator delete[](void* p) noexcept { std::free(p); }
-__attribute__((weak)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-__attribute__((weak)) void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-__attribute__((weak)) void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-__attribute__((weak)) void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -45,18 +15,12 @@ class ManiCureIdle : public ManiCureTest {
   long allocationsOver(int frames) {
     world.director()->setSceneDrawingEnabled(true);
     world.advance(1);
-    gAllocations = 0;
-    gCounting = true;
+    testsupport::startCountingAllocations();
     world.frames(frames);
-    gCounting = false;
-    return gAllocations;
+    return testsupport::stopCountingAllocations();
   }
   void SetUp() override {
-    gCounting = true;
-    int* volatile probe = new int(1);  // volatile: a new and delete pair may be elided
-    delete probe;
-    gCounting = false;
-    if (gAllocations == 0) GTEST_SKIP() << "another allocation counter is in the binary";
+    if (!testsupport::allocationsCountable()) GTEST_SKIP() << "another allocator counts this binary";
   }
 };
 

@@ -1,8 +1,6 @@
 // The host's tour plays the manicure from the selection to its finale and back.
 #include <gmock/gmock.h>
 
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,17 +17,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
-
-std::vector<std::string> events(const std::string& output, const std::string& kind) {
-  std::vector<std::string> out;
-  std::regex line("^\\[t=[0-9.]+\\] " + kind + " (.*)$");
-  std::istringstream in(output);
-  for (std::string text; std::getline(in, text);) {
-    std::smatch m;
-    if (std::regex_match(text, m, line)) out.push_back(m[1]);
-  }
-  return out;
-}
+using testsupport::hostEvents;
 
 bool played(const std::vector<std::string>& effects, const std::string& file) {
   for (const std::string& e : effects)
@@ -66,17 +54,17 @@ TEST_F(ManiCureTourLeg, PlaysTheVisitToItsFinaleAndComesBack) {
   EXPECT_EQ(status, 0) << output;
   EXPECT_THAT(output, testing::Not(HasSubstr("] error ")));
 
-  std::vector<std::string> scenes = events(output, "scene");
+  std::vector<std::string> scenes = hostEvents(output, "scene");
   ASSERT_GE(scenes.size(), 2u);
   EXPECT_EQ(scenes[scenes.size() - 2], "ManiCure");
   EXPECT_EQ(scenes.back(), "Level_screen");
-  const std::vector<std::string> effects = events(output, "effect");
+  const std::vector<std::string> effects = hostEvents(output, "effect");
   for (const char* step : {"ManiCure_water_in_bowl.mp3", "ManiCure_dryer.mp3",
                            "ManiCure_cotton_bud.mp3", "ManiCure_nail_filer.mp3",
                            "ManiCure_cream_apply.mp3", "ManiCure_Nail_Cutter.mp3", "particle.mp3",
                            "wow, her hands looks nice, thank you so much for your help.mp3"})
     EXPECT_TRUE(played(effects, step)) << step;
-  EXPECT_THAT(events(output, "java"), Contains("QebActivity.showInterstitialAd()"));
+  EXPECT_THAT(hostEvents(output, "java"), Contains("QebActivity.showInterstitialAd()"));
 
   for (const char* name : {"06-manicure.png", "06a-manicure-water.png", "06b-manicure-wet.png",
                            "06c-manicure-dry.png", "06d-manicure-remover.png",

@@ -14,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-class CameraTest : public ornamentssupport::OrnamentsTest {
+class OrnamentsCameraTest : public ornamentssupport::OrnamentsTest {
  protected:
   bool written(const std::string& name) const { return FileUtils::getInstance()->isFileExist(dir.file(name)); }
   // Width, height and the first channel of the centre pixel; zeros when unreadable.
@@ -43,7 +43,7 @@ class CameraTest : public ornamentssupport::OrnamentsTest {
   }
 };
 
-TEST_F(CameraTest, NoPhotoEndsTheWaitWithoutAFile) {
+TEST_F(OrnamentsCameraTest, NoPhotoEndsTheWaitWithoutAFile) {
   HandOrnaments* scene = openReady();
   Camera_On = true;
   scene->Camera_Action(scene->cameraButton);
@@ -60,7 +60,7 @@ TEST_F(CameraTest, NoPhotoEndsTheWaitWithoutAFile) {
   EXPECT_FALSE(Camera_On);
 }
 
-TEST_F(CameraTest, APhotoIsSavedAtTheWindowsSizeAndTheClickFollows) {
+TEST_F(OrnamentsCameraTest, APhotoIsSavedAtTheWindowsSizeAndTheClickFollows) {
   HandOrnaments* scene = openReady();
   writePhoto(384, 512);
   scene->Camera_Action(scene->cameraButton);
@@ -81,7 +81,7 @@ TEST_F(CameraTest, APhotoIsSavedAtTheWindowsSizeAndTheClickFollows) {
   EXPECT_EQ(audio()->allEffects().back().state, EffectInfo::State::kStopped);
 }
 
-TEST_F(CameraTest, AMissingPhotoSavesABlankPicture) {
+TEST_F(OrnamentsCameraTest, AMissingPhotoSavesABlankPicture) {
   HandOrnaments* scene = openReady();
   scene->Camera_Action(scene->cameraButton);
   store()->setIntegerForKey("Photo_Take", 1);
@@ -94,7 +94,7 @@ TEST_F(CameraTest, AMissingPhotoSavesABlankPicture) {
   EXPECT_FALSE(scene->isScheduled("Check"));
 }
 
-TEST_F(CameraTest, CoverSaveUsesTheDrawnNumberAndTheButtonsLockForTwoSeconds) {
+TEST_F(OrnamentsCameraTest, CoverSaveUsesTheDrawnNumberAndTheButtonsLockForTwoSeconds) {
   HandOrnaments* scene = openReady();
   auto* save = static_cast<MenuItem*>(scene->coverSaveMenu->getChildByTag(HandOrnaments::kCoverSaveTag));
   ASSERT_NE(save, nullptr);

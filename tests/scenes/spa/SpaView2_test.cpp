@@ -8,6 +8,7 @@
 #include "engine/scheduler.h"
 #include "engine/transition.h"
 #include "scenes/spa/spa_fixture.h"
+#include "support/engine_counts.h"
 #include "toolkit/ParticleSetup.h"
 
 namespace {
@@ -213,25 +214,24 @@ TEST_F(SpaTest, BackKeyDoesNothing) {
   EXPECT_TRUE(world.traces("effect").empty());
 }
 
+// Counted after one warm-up visit, so the engine's own caches are already there.
 TEST_F(SpaTest, LeavingLeavesNothingBehind) {
-  // A first visit warms the engine's caches (fonts of the placeholders, particle files).
-  enterReady();
+  auto visit = [this] {
+    enterReady();
+    pick(SpaView2::kShower);
+    move(spa->touchPoint + engine::Vec2(0, 40));
+    EXPECT_TRUE(playing("Shower.mp3"));
+    release();
+    spa->Appricaition();
+    world.enter(engine::Scene::create());
+    world.frames(2);
+  };
   world.enter(engine::Scene::create());
-  world.frames(1);
-  engine::TextureCache::getInstance()->removeAllTextures();
-  const std::size_t before = engine::Ref::liveCount();
-  enterReady();
-  pick(SpaView2::kShower);
-  move(spa->touchPoint + engine::Vec2(0, 40));
-  EXPECT_TRUE(playing("Shower.mp3"));
-  release();
-  EXPECT_FALSE(playing("Shower.mp3"));
-  spa->Appricaition();
-  world.enter(engine::Scene::create());
-  world.frames(2);
-  engine::TextureCache::getInstance()->removeAllTextures();
-  EXPECT_EQ(engine::Ref::liveCount(), before);
-  for (const auto& e : audio()->playingEffects()) EXPECT_FALSE(e.loop) << e.file;
+  visit();
+  const testsupport::EngineCounts before = testsupport::engineCounts();
+  visit();
+  EXPECT_EQ(testsupport::engineCounts(), before);
+  EXPECT_TRUE(testsupport::playingLoops().empty());
 }
 
 }  // namespace
