@@ -164,7 +164,12 @@ TEST_F(TourSoakTest, RoundsThroughEveryActivityLeaveNothingBehind) {
   // Resident memory wobbles by what the software renderer and the allocator keep at hand (up
   // to 25 MB between two rounds while the heap in use stayed within about 1 MB), not by a
   // round's worth; the heap itself must stay put.
+#if defined(__SANITIZE_ADDRESS__)
+  // Under ASan freed blocks stay resident in its quarantine (256 MB) until it fills.
+  constexpr std::size_t kSlack = (48u + 256u) << 20;
+#else
   constexpr std::size_t kSlack = 48u << 20;
+#endif
   constexpr std::size_t kHeapSlack = 2u << 20;
   for (std::size_t n = 1; n < probe.rounds.size(); ++n) {
     EXPECT_EQ(probe.rounds[n].counts, first.counts) << "after round " << n + 1;
