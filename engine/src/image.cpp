@@ -45,7 +45,14 @@ struct Decoder {
   png_infop info = nullptr;
   MemoryReader reader{};
   png_uint_32 width = 0, height = 0;
+  // The rows as the file stores them, filter bytes included, before any transform.
+  uint64_t storedBytes = 0;
 };
+
+// Deflate gives at most 1032 bytes for one (a 258-byte copy costs at least two bits; zlib's
+// best on flat rows is 1026): a file shorter than its rows need at that rate is cut short or
+// lies, and is refused before the picture is allocated.
+constexpr uint64_t kMaxDeflateRatio = 1032;
 
 // Reads the header and sets the transforms that give RGBA8 rows; libpng itself refuses a
 // side beyond `limit`.
@@ -56,6 +63,7 @@ bool decodeHeader(Decoder& d, png_uint_32 limit) {
   png_read_info(d.png, d.info);
   int depth = 0, colorType = 0;
   png_get_IHDR(d.png, d.info, &d.width, &d.height, &depth, &colorType, nullptr, nullptr, nullptr);
+  d.storedBytes = (uint64_t(png_get_rowbytes(d.png, d.info)) + 1) * d.height;
   if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(d.png);
   if (colorType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(d.png);
   if (png_get_valid(d.png, d.info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(d.png);
@@ -152,6 +160,11 @@ bool Image::initWithImageFile(const std::string& path) {
   std::vector<png_bytep> rows;
   tPngError[0] = '\0';
   bool ok = decodeHeader(d, limit) && d.width > 0 && d.height > 0;
+  if (ok && d.storedBytes > file.size() * kMaxDeflateRatio) {
+    std::snprintf(tPngError, sizeof tPngError, "%u x %u pixels cannot fit in %zu bytes",
+                  unsigned(d.width), unsigned(d.height), file.size());
+    ok = false;
+  }
   if (ok) {
     pixels.resize(std::size_t(d.width) * d.height * 4);
     rows.resize(d.height);

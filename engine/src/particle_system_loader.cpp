@@ -28,6 +28,13 @@ float number(const ValueMap& dict, const char* key, float fallback = 0) {
   return it == dict.end() ? fallback : it->second.asFloat();
 }
 
+// Whole numbers (GL enums, the emitter type) saturate: a plain cast of a damaged file's NaN or
+// out-of-range real is undefined.
+int whole(const ValueMap& dict, const char* key, int fallback = 0) {
+  auto it = dict.find(key);
+  return it == dict.end() ? fallback : it->second.asInt();
+}
+
 std::string text(const ValueMap& dict, const char* key) {
   auto it = dict.find(key);
   return it == dict.end() ? std::string() : it->second.asString();
@@ -162,8 +169,8 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string&
   if (!initWithTotalParticles(total)) return false;
 
   duration_ = number(dict, "duration");
-  blend_.src = unsigned(number(dict, "blendFuncSource", float(gl::kOne)));
-  blend_.dst = unsigned(number(dict, "blendFuncDestination", float(gl::kOneMinusSrcAlpha)));
+  blend_.src = unsigned(whole(dict, "blendFuncSource", int(gl::kOne)));
+  blend_.dst = unsigned(whole(dict, "blendFuncDestination", int(gl::kOneMinusSrcAlpha)));
 
   startColor_ = color(dict, "startColor");
   startColorVar_ = color(dict, "startColorVariance");
@@ -186,7 +193,7 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string&
   life_ = number(dict, "particleLifespan");
   lifeVar_ = number(dict, "particleLifespanVariance");
 
-  emitterMode_ = int(number(dict, "emitterType")) == 1 ? EmitterMode::kRadius : EmitterMode::kGravity;
+  emitterMode_ = whole(dict, "emitterType") == 1 ? EmitterMode::kRadius : EmitterMode::kGravity;
   gravity_.gravity = Vec2(number(dict, "gravityx"), number(dict, "gravityy"));
   gravity_.speed = number(dict, "speed");
   gravity_.speedVar = number(dict, "speedVariance");

@@ -280,7 +280,12 @@ std::string document(Fill fill) {
   fill(plist);
   std::ostringstream out;
   doc.save(out, "\t", pugi::format_default | pugi::format_no_declaration, pugi::encoding_utf8);
-  return out.str();
+  // pugixml writes a carriage return in text as it is, and every XML reader turns it into a
+  // line feed; as a character reference it reads back. Nothing else written holds one.
+  std::string text = out.str();
+  for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at))
+    text.replace(at, 1, "&#13;");
+  return text;
 }
 
 }  // namespace

@@ -187,8 +187,10 @@ bool SkeletonData::parse(const std::string& jsonText, std::string& error) {
       requireObject(anim, "an animation");
       AnimationData animation;
       animation.name = animName;
+      // clang 14 cannot capture a structured binding in a lambda.
+      const std::string& animationName = animation.name;
       auto readKeys = [&](const Json& keys, Timeline& timeline) {
-        check(keys.is_array(), "a timeline of " + inQuotes(animName) + " is not an array");
+        check(keys.is_array(), "a timeline of " + inQuotes(animationName) + " is not an array");
         for (const Json& k : keys) {
           requireObject(k, "a keyframe");
           Keyframe key;

@@ -49,9 +49,12 @@ std::string format(const char* fmt, int n) {
 
 std::string formatInt(int v) { return format("%d", v); }
 
+// Six decimals, as the editor has always written; a number they would change (a scale or
+// position below a millionth) is written in full, so what loaded saves and loads the same.
 std::string formatFloat(float v) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%f", static_cast<double>(v));
+  if (std::strtof(buf, nullptr) != v) std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
   return buf;
 }
 

@@ -207,6 +207,31 @@ TEST_F(ImageTest, RefusesSizesNoTextureCanHoldBeforeAllocating) {
   setLogSink(nullptr);
 }
 
+// Within the texture limit a 69-byte file could still ask for a gigabyte of pixels; the rows
+// it declares must fit in its bytes at deflate's best rate. A flat picture near that rate loads.
+TEST_F(ImageTest, RefusesRowsTheFileIsTooShortToHold) {
+  std::vector<std::string> errors;
+  setLogSink([&](LogLevel level, std::string_view, std::string_view m) {
+    if (level >= LogLevel::kWarning) errors.emplace_back(m);
+  });
+  const std::vector<uint8_t> twelve = {0x78, 0x01, 0x01, 0x00, 0x00, 0xff, 0xff, 0, 0, 0, 0, 1};
+  PngBuilder(4096, 4096, kRgba, 8).data(twelve).write(file("cut.png"));
+  auto cut = adopt(new Image());
+  EXPECT_FALSE(cut->initWithImageFile(file("cut.png")));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("4096 x 4096 pixels cannot fit in 69 bytes"), std::string::npos)
+      << errors[0];
+
+  std::vector<uint8_t> clear(std::size_t(1024) * 1024 * 4, 0);
+  auto flat = adopt(new Image());
+  ASSERT_TRUE(flat->initWithRawData(clear.data(), 1024, 1024, true));
+  ASSERT_TRUE(flat->saveToFile(file("flat.png")));
+  auto back = adopt(new Image());
+  EXPECT_TRUE(back->initWithImageFile(file("flat.png")));
+  EXPECT_EQ(back->getWidth(), 1024);
+  setLogSink(nullptr);
+}
+
 TEST_F(ImageTest, SaveAndReloadGivesSamePremultipliedPixels) {
   // Every premultiplied (colour, alpha) pair, colour at most alpha.
   std::vector<uint8_t> pixels;

@@ -222,6 +222,33 @@ TEST_F(ParticleSystemTest, ParticleCountFromAFileIsBounded) {
   EXPECT_EQ(set->getTotalParticles(), ParticleSystem::kMaxTotalParticles);
 }
 
+// Blend factors and the emitter type are whole numbers; a damaged file's real that no int
+// holds saturates instead of being cast (undefined behaviour).
+TEST_F(ParticleSystemTest, WholeNumbersFromRealsOutOfRangeSaturate) {
+  struct Case {
+    float given;
+    unsigned blend;
+    EmitterMode mode;
+  };
+  const Case cases[] = {{std::nanf(""), 0u, EmitterMode::kGravity},
+                        {1e30f, unsigned(std::numeric_limits<int>::max()), EmitterMode::kGravity},
+                        {-1e30f, unsigned(std::numeric_limits<int>::min()), EmitterMode::kGravity},
+                        {1.5f, 1u, EmitterMode::kRadius},
+                        {770.9f, 770u, EmitterMode::kGravity}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.given);
+    ValueMap dict{{"maxParticles", Value(5)},
+                  {"blendFuncSource", Value(c.given)},
+                  {"blendFuncDestination", Value(double(c.given))},
+                  {"emitterType", Value(c.given)}};
+    RefPtr<ParticleSystem> system = ParticleSystem::createWithDictionary(dict, "");
+    ASSERT_TRUE(system);
+    EXPECT_EQ(system->getBlendFunc().src, c.blend);
+    EXPECT_EQ(system->getBlendFunc().dst, c.blend);
+    EXPECT_EQ(system->getEmitterMode(), c.mode);
+  }
+}
+
 TEST_F(ParticleSystemTest, StandsStillOutsideTheRunningScene) {
   RefPtr<ParticleSystem> system = ParticleSystem::create("burst.plist");
   world.advance(1);

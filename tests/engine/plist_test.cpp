@@ -74,6 +74,20 @@ TEST_F(PlistTest, DictionaryRoundTripKeepsEveryType) {
   EXPECT_TRUE(errors.empty());
 }
 
+// A carriage return written as it is reads back as a line feed; in keys and strings it must
+// survive a write and a read.
+TEST_F(PlistTest, CarriageReturnsReadBackAsThemselves) {
+  ValueMap m = plist::parseDictionary(
+      wrap("<dict><key>a&#13;</key><string>x&#13;&#10;y&#13;</string></dict>"));
+  ASSERT_EQ(m, (ValueMap{{"a\r", Value("x\r\ny\r")}}));
+  std::string path = dir.file("cr.plist");
+  ASSERT_TRUE(plist::writeDictionary(m, path));
+  EXPECT_EQ(plist::readDictionary(path), m);
+  ValueVector a{Value("\r"), Value(ValueMap{{"k", Value("1\r2")}})};
+  EXPECT_EQ(plist::parseArray(plist::toXml(a)), a);
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(PlistTest, WrittenFileIsAStandardPlist) {
   std::string path = dir.file("out.plist");
   ASSERT_TRUE(plist::writeDictionary({{"b", Value(2)}, {"a", Value(1.5)}}, path));

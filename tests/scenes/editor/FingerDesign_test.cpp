@@ -126,6 +126,24 @@ TEST_F(FingerDesignTest, RecordsReadBackAsTheyWereWritten) {
   EXPECT_EQ(back->blue, 254);
 }
 
+// A file from another version may hold numbers six decimals cannot show: saved again they
+// must not turn into 0 (a scale of 0 marks a deleted piece).
+TEST_F(FingerDesignTest, NumbersBelowAMillionthSaveAndLoadTheSame) {
+  writeData(1, ValueMap{{"image5000", Value(recordOf("theme_1_diamond_1.png", "5000", "0.0000001",
+                                                     "590.000000", "0", "1e-9", "6", "0", "0",
+                                                     "0", "0"))}});
+  const std::vector<Record> first = readRecords(dir.file(dataFileName(1)));
+  ASSERT_EQ(first.size(), 1u);
+  ASSERT_EQ(first[0].scale, 1e-9f);
+  writeData(1, ValueMap{{recordKey(first[0].tag), Value(makeRecord(first[0]))}});
+  const std::vector<Record> second = readRecords(dir.file(dataFileName(1)));
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_EQ(second[0].position, first[0].position);
+  EXPECT_EQ(second[0].scale, first[0].scale);
+  // What six decimals show exactly keeps the editor's format.
+  EXPECT_EQ(makeRecord(first[0]).at("key4").asString(), "590.000000");
+}
+
 TEST_F(FingerDesignTest, NoDataFileKeepsTheStartCounters) {
   open(4);
   EXPECT_EQ(editor->stickerTag, 5000);
