@@ -3,8 +3,6 @@
 // the other (decodes, writes and renders), and the share screenshot.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/director.h"
@@ -20,6 +18,7 @@
 #include "scenes/design/HandOver.h"
 #include "scenes/design/PlayArea.h"
 #include "scenes/editor/PlayArea1.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -28,12 +27,10 @@ constexpr float kFrame = 1.0f / 60;
 class StudioBench {
  public:
   StudioBench() {
-    char pattern[] = "/tmp/studio_bench_XXXXXX";
-    if (const char* made = mkdtemp(pattern)) folder_ = std::string(made) + "/";
     engine::Director::reset();
     engine::gameclock::reset();
     engine::FileUtils::destroyInstance();
-    engine::FileUtils::getInstance()->setWritablePath(folder_);
+    engine::FileUtils::getInstance()->setWritablePath(folder_.path());
     engine::SettingsStore::destroyInstance();
     engine::TextureCache::destroyInstance();
     // The editor's nail and its canvas at their real sizes.
@@ -55,8 +52,6 @@ class StudioBench {
     engine::TextureCache::destroyInstance();
     engine::SettingsStore::destroyInstance();
     engine::FileUtils::destroyInstance();
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
     IsPlayArea1 = 0;
     isPlayarea = isApplyToAll = isApplyRenderTexture = isMultiLanguagePopupOpen = false;
   }
@@ -77,7 +72,7 @@ class StudioBench {
   }
 
  private:
-  std::string folder_;
+  testsupport::TempDir folder_;
   PlayArea* studio_ = nullptr;
 };
 

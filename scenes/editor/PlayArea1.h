@@ -73,7 +73,7 @@ class PlayArea1 : public engine::Layer {
   // The eraser's touch: the first live print under touchPoint goes.
   void erasePrintAt();
 
-  // Placed pieces (PlayArea1Pieces.cpp).
+  // Placed pieces (PlayArea1Stickers.cpp).
   void DiamondAction(engine::Ref* sender);
   void ClayAction(engine::Ref* sender);
   void DiamondPasterAction(engine::Ref* sender);

@@ -1,4 +1,4 @@
-// Placed pieces (gems, gem pastes, clay pieces) with their edit panel, and the praise voice.
+// Placed stickers (gems, gem pastes, clay pieces) with their edit panel, and the praise voice.
 #include "engine/actions_interval.h"
 #include "engine/audio_engine.h"
 #include "engine/random.h"

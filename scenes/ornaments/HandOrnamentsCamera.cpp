@@ -177,21 +177,21 @@ void HandOrnaments::Check() {
   const std::string photo = FileUtils::getInstance()->getWritablePath() + kPhotoFile;
   // A missing or unreadable photo draws nothing: the saved picture stays blank.
   Image image;
-  const bool readable = FileUtils::getInstance()->isFileExist(photo) && image.initWithImageFile(photo) &&
-                        image.getWidth() > 0 && image.getHeight() > 0;
-  if (readable) {
-    photoSprite = Sprite::create(photo);
-    photoSprite->setPosition(design(384, 512));
-    photoSprite->setScale(win.width / image.getWidth(), win.height / image.getHeight());
-    addChild(photoSprite, kPhotoZ);
+  Sprite* drawn = nullptr;
+  if (FileUtils::getInstance()->isFileExist(photo) && image.initWithImageFile(photo) &&
+      image.getWidth() > 0 && image.getHeight() > 0) {
+    photoSprite = drawn = Sprite::create(photo);
+    drawn->setPosition(design(384, 512));
+    drawn->setScale(win.width / image.getWidth(), win.height / image.getHeight());
+    addChild(drawn, kPhotoZ);
   }
   TextureCache::getInstance()->removeAllTextures();
   if (RenderTexture* render = RenderTexture::create(win.width, win.height)) {
     render->begin();
-    if (photoSprite && readable) photoSprite->visit();
+    if (drawn) drawn->visit();
     render->end();
     flushRenderer();
-    if (photoSprite && readable) photoSprite->setPosition(parked());
+    if (drawn) drawn->setPosition(parked());
     render->saveToFile(kPhotoSaveFile, false);
   }
   Camera_On = false;

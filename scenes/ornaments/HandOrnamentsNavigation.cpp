@@ -1,8 +1,6 @@
 // The praise voice, the completion celebration and the scene's ways out: home, and the parked previous button and
 // blank sprite.
 #include "app/Globals.h"
-#include "app/Level_screen.h"
-#include "bridge/demoClass.h"
 #include "engine/action_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
@@ -17,6 +15,7 @@
 #include "scenes/design/PlayArea.h"
 #include "scenes/ornaments/HandOrnaments.h"
 #include "scenes/ornaments/OrnamentsLayout.h"
+#include "toolkit/SceneKit.h"
 
 using namespace engine;
 using namespace ornaments;
@@ -29,6 +28,7 @@ constexpr const char* kLoadingPicture = "ui_loading.png";
 constexpr int kCelebrationZ = 1000;
 constexpr int kLoadingZ = 1200;
 constexpr float kFade = 0.1f;
+constexpr float kSquash = 0.3f;
 constexpr const char* kPraise[8] = {"GREAT .mp3",     "FANTASTIC .mp3",   "PERFECT .mp3",
                                     "VERY NICE .mp3", "I LOVE THIS .mp3", "FANTASTIC .mp3",
                                     "WOW .mp3",       "TERRIFIC .mp3"};
@@ -56,12 +56,10 @@ void HandOrnaments::homePress() {
   AudioEngine::getInstance()->stopEffect(voiceId);
   getEventDispatcher()->setEnabled(false);
   AudioEngine::getInstance()->playEffect(kButtonSound);
-  homeButton->runAction(Sequence::create(
-      EaseBackIn::create(ScaleTo::create(0.3f, 1.1f)), EaseBackOut::create(ScaleTo::create(0.3f, 1.0f)),
-      CallFunc::create([] {
-        demoClass::ShowFullScreenAd();
-        Director::getInstance()->replaceScene(TransitionFade::create(kFade, Level_screen::createScene()));
-      })));
+  homeButton->runAction(Sequence::create(EaseBackIn::create(ScaleTo::create(kSquash, 1.1f)),
+                                         EaseBackOut::create(ScaleTo::create(kSquash, 1.0f))));
+  // The way out starts as the squash ends.
+  leaveToSelection(this, 2 * kSquash);
 }
 
 void HandOrnaments::previousPress() {

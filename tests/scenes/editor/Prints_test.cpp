@@ -1,5 +1,5 @@
 // Nail prints and flower prints: choosing, tints, stamping with its settings keys and record,
-// the eraser, the shared busy marker, and the mends around tints and tags.
+// the eraser, the shared busy marker, and the guards around tints and tags.
 #include <gtest/gtest.h>
 
 #include "editor_fixture.h"

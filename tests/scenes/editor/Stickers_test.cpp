@@ -1,5 +1,6 @@
-// Placed pieces: placement spot and debounce, selection of the newest, the drag box, turning,
-// sizing, pin, delete and the selection after it, and the mends around deleted and full tags.
+// Placed stickers (gems, gem pastes, clay pieces): placement spot and debounce, selection of
+// the newest, the drag box, turning, sizing, pin, delete and the selection after it, and the
+// guards around deleted stickers and full tags.
 #include <gtest/gtest.h>
 
 #include "editor_fixture.h"
@@ -11,7 +12,7 @@ namespace {
 using editorsupport::EditorTest;
 using engine::Vec2;
 
-class PiecesTest : public EditorTest {
+class EditorStickersTest : public EditorTest {
  protected:
   void openGems() {
     open(2);
@@ -40,7 +41,7 @@ class PiecesTest : public EditorTest {
   }
 };
 
-TEST_F(PiecesTest, APlacedGemIsSelectedAtAQuarterOnTheNail) {
+TEST_F(EditorStickersTest, APlacedGemIsSelectedAtAQuarterOnTheNail) {
   openGems();
   auto* gem = placeGem(3, 362, 145);
   ASSERT_NE(gem, nullptr);
@@ -57,7 +58,7 @@ TEST_F(PiecesTest, APlacedGemIsSelectedAtAQuarterOnTheNail) {
   EXPECT_EQ(low->getPosition(), Vec2(315, 400));
 }
 
-TEST_F(PiecesTest, ASecondPressWithinTwoSecondsPlacesNothing) {
+TEST_F(EditorStickersTest, ASecondPressWithinTwoSecondsPlacesNothing) {
   openGems();
   tapNode(editor->diamondStripItem[0]);
   world.advance(1.9);
@@ -69,7 +70,7 @@ TEST_F(PiecesTest, ASecondPressWithinTwoSecondsPlacesNothing) {
   EXPECT_EQ(editor->stickerTag, 5002);
 }
 
-TEST_F(PiecesTest, TheNewestUnderTheFingerIsSelectedAndDragged) {
+TEST_F(EditorStickersTest, TheNewestUnderTheFingerIsSelectedAndDragged) {
   openGems();
   auto* older = placeGem(1, 100, 60);
   auto* newer = placeGem(2, 100, 60);
@@ -93,7 +94,7 @@ TEST_F(PiecesTest, TheNewestUnderTheFingerIsSelectedAndDragged) {
   EXPECT_EQ(older->getPosition(), at);
 }
 
-TEST_F(PiecesTest, TurnAndSizeWhileHeld) {
+TEST_F(EditorStickersTest, TurnAndSizeWhileHeld) {
   openGems();
   auto* gem = placeGem(1, 100, 60);
   world.touchDown(0, worldOf(editor->rotateRightButton));
@@ -123,7 +124,7 @@ TEST_F(PiecesTest, TurnAndSizeWhileHeld) {
   EXPECT_LT(gem->getScaleX(), 1.05f + 1e-4f);
 }
 
-TEST_F(PiecesTest, PinBlocksEditsButNotItself) {
+TEST_F(EditorStickersTest, PinBlocksEditsButNotItself) {
   openGems();
   auto* gem = placeGem(1, 100, 60);
   tapNode(editor->lockButton);
@@ -137,7 +138,7 @@ TEST_F(PiecesTest, PinBlocksEditsButNotItself) {
   EXPECT_EQ(count("Object lock.mp3"), 2u);
 }
 
-TEST_F(PiecesTest, DeleteSelectsTheNeighbourOrSendsThePanelAway) {
+TEST_F(EditorStickersTest, DeleteSelectsTheNeighbourOrSendsThePanelAway) {
   openGems();
   placeGem(1, 10, 10);
   placeGem(2, 200, 100);
@@ -156,7 +157,7 @@ TEST_F(PiecesTest, DeleteSelectsTheNeighbourOrSendsThePanelAway) {
 
 // While the panel slides away after the last delete, its buttons must not bring the deleted
 // gem back (bigger would give it a scale, and the save would record it).
-TEST_F(PiecesTest, EditButtonsIgnoreADeletedSelection) {
+TEST_F(EditorStickersTest, EditButtonsIgnoreADeletedSelection) {
   openGems();
   auto* gem = placeGem(1, 100, 60);
   tapNode(editor->deleteButton);
@@ -172,7 +173,7 @@ TEST_F(PiecesTest, EditButtonsIgnoreADeletedSelection) {
   EXPECT_TRUE(engine::plist::readDictionary(dir.file("NailPaintData2.plist")).empty());
 }
 
-TEST_F(PiecesTest, NoSelectionBeforeTheFirstGem) {
+TEST_F(EditorStickersTest, NoSelectionBeforeTheFirstGem) {
   openGems();
   editor->editPanel->setPosition(573, 559);
   hold(editor->biggerButton, 0.5);
@@ -181,7 +182,7 @@ TEST_F(PiecesTest, NoSelectionBeforeTheFirstGem) {
   EXPECT_EQ(editor->selectedTag, 0);
 }
 
-TEST_F(PiecesTest, NoPlacementOnceTheStickerTagsRunOut) {
+TEST_F(EditorStickersTest, NoPlacementOnceTheStickerTagsRunOut) {
   openGems();
   editor->stickerTag = 10000;
   const size_t effects = effectFiles().size();
