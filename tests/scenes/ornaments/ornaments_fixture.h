@@ -38,7 +38,7 @@ class OrnamentsTest : public appsupport::AppTest {
     for (int k = 1; k <= 10; ++k) {
       cache->setPlaceholderSize("stickerSilver" + std::to_string(k) + ".png", 220, 240);
       cache->setPlaceholderSize("stickerGold" + std::to_string(k) + ".png", 220, 240);
-      cache->setPlaceholderSize("LOSeelctTatto" + std::to_string(k) + ".png", 150, 150);
+      cache->setPlaceholderSize("LOSeelctTatto" + std::to_string(k) + ".png", 120, 120);
     }
   }
   ~OrnamentsTest() override {
