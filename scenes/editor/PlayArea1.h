@@ -122,6 +122,9 @@ class PlayArea1 : public engine::Layer {
   // saveDictionary to `finger`'s data file.
   void setData(int finger, const char* imageName, int tag, engine::Vec2 position, int rotation,
                float scale, int zOrder, bool pinned, int red, int green, int blue);
+  // The record alone, into saveDictionary; the design save writes the files once it has all.
+  void keepRecord(const char* imageName, int tag, engine::Vec2 position, int rotation, float scale,
+                  int zOrder, bool pinned, int red, int green, int blue);
   // Drops the record of `tag` from `finger`'s data file (an absent file reads as empty).
   void removeData(int finger, int tag);
   // Rebuilds the current finger's stickers and prints from its data file.
