@@ -301,6 +301,8 @@ class PlayArea1 : public engine::Layer {
   // Start values of the counters.
   static constexpr int kStrokeTagStart = 20000;
   static constexpr int kNailPrintBase = 30000;
+  // Nail prints 1..kNailPrints: "nailPaint%d" holds kNailPrintBase plus the number.
+  static constexpr int kNailPrints = 14;
 
  protected:
   PlayArea1() = default;
