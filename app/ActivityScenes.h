@@ -11,6 +11,10 @@ class Scene;
 struct ActivityScene {
   const char* className;
   engine::Scene* (*create)();
+  // Set for an activity the player reaches only from another one's scene: that class, and the
+  // step that opens this one over it once it runs, as the player's touch would.
+  const char* reachedFrom = nullptr;
+  void (*reach)() = nullptr;
 };
 
 std::span<const ActivityScene> activityScenes();

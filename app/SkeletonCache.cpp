@@ -1,6 +1,7 @@
 #include "app/SkeletonCache.h"
 
 #include <array>
+#include <climits>
 
 #include "engine/log.h"
 #include "engine/ref.h"
@@ -64,7 +65,8 @@ SkeletonAnimation* createSkeletonWithCache(const std::string& jsonFile,
       int nameNumber = store->getIntegerForKey(kNextNameKey);
       store->setStringForKey(std::to_string(nameNumber), atlasFile);
       store->flush();
-      store->setIntegerForKey(kNextNameKey, nameNumber + 1);
+      // A counter edited up to the int limit stays there rather than wrap.
+      store->setIntegerForKey(kNextNameKey, nameNumber < INT_MAX ? nameNumber + 1 : INT_MAX);
       store->flush();
       return SkeletonAnimation::createWithData(data, false);
     }

@@ -4,8 +4,10 @@
 
 #include "app/ActivityScenes.h"
 #include "app/GameApplication.h"
+#include "engine/director.h"
 #include "engine/jni_helper.h"
 #include "engine/log.h"
+#include "scenes/design/HandOver.h"
 #include "scenes/design/PlayArea.h"
 #include "scenes/editor/PlayArea1.h"
 #include "scenes/fishspa/hand_fish.h"
@@ -24,6 +26,16 @@ std::unique_ptr<GameApplication>& applicationHolder() {
   return holder;
 }
 
+// What a tap on the studio's first nail does: finger 1 of the left hand, the hand the studio
+// shows when it opens, and the editor pushed over the studio, so that done and back return
+// there.
+void reachEditorFromStudio() {
+  IsPlayArea1 = 1;
+  WhichHand = 0;
+  isPlayarea_finger_1 = 1;
+  engine::Director::getInstance()->pushScene(PlayArea1::scene());
+}
+
 }  // namespace
 
 extern "C" void engine_app_init(JNIEnv*) {
@@ -38,7 +50,7 @@ std::span<const ActivityScene> activityScenes() {
       {"Hand_Injured", &Hand_Injured::scene},   {"hand_fish", &hand_fish::scene},
       {"ManiCure", &ManiCure::createScene},     {"SpaView2", &SpaView2::createScene},
       {"PlayArea", &PlayArea::scene},           {"HandOrnaments", &HandOrnaments::createScene},
-      {"PlayArea1", &PlayArea1::scene},
+      {"PlayArea1", &PlayArea1::scene, "PlayArea", &reachEditorFromStudio},
   };
   return kScenes;
 }

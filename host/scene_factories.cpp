@@ -11,16 +11,25 @@ std::span<const ActivityScene> activityScenes() __attribute__((weak));
 
 namespace host {
 namespace {
+struct Entry {
+  SceneFactory factory;
+  SceneReach reach;
+};
 std::mutex gMutex;
-std::map<std::string, SceneFactory>& registry() {
-  static std::map<std::string, SceneFactory> factories;
-  return factories;
+std::map<std::string, Entry>& registry() {
+  static std::map<std::string, Entry> entries;
+  return entries;
 }
 }  // namespace
 
 void registerSceneFactory(const std::string& className, SceneFactory factory) {
   std::lock_guard lock(gMutex);
-  registry()[className] = std::move(factory);
+  registry()[className] = Entry{std::move(factory), {}};
+}
+
+void registerSceneReach(const std::string& className, SceneReach reach) {
+  std::lock_guard lock(gMutex);
+  registry()[className] = Entry{{}, std::move(reach)};
 }
 
 void unregisterSceneFactory(const std::string& className) {
@@ -31,7 +40,13 @@ void unregisterSceneFactory(const std::string& className) {
 SceneFactory findSceneFactory(const std::string& className) {
   std::lock_guard lock(gMutex);
   auto it = registry().find(className);
-  return it == registry().end() ? SceneFactory() : it->second;
+  return it == registry().end() ? SceneFactory() : it->second.factory;
+}
+
+SceneReach findSceneReach(const std::string& className) {
+  std::lock_guard lock(gMutex);
+  auto it = registry().find(className);
+  return it == registry().end() ? SceneReach() : it->second.reach;
 }
 
 std::vector<std::string> sceneFactoryNames() {
@@ -43,7 +58,13 @@ std::vector<std::string> sceneFactoryNames() {
 
 void registerGameScenes() {
   if (!&activityScenes) return;
-  for (const ActivityScene& scene : activityScenes()) registerSceneFactory(scene.className, scene.create);
+  for (const ActivityScene& scene : activityScenes()) {
+    if (scene.reachedFrom) {
+      registerSceneReach(scene.className, SceneReach{scene.reachedFrom, scene.reach});
+    } else {
+      registerSceneFactory(scene.className, scene.create);
+    }
+  }
 }
 
 }  // namespace host

@@ -184,6 +184,7 @@ void Session::frame(float dt) {
   if (background_) return;
   fingers_->flush();
   engine::Director::getInstance()->mainLoop(dt);
+  reachWhenRunning();
 }
 
 void Session::advance(double seconds) {
@@ -259,7 +260,10 @@ void Session::shot(int lineNumber, const std::string& file) {
 }
 
 void Session::open(int lineNumber, const std::string& className) {
-  SceneFactory factory = findSceneFactory(className);
+  // A step still waiting for an earlier open is dropped with it.
+  pendingReach_.reset();
+  SceneReach reach = findSceneReach(className);
+  SceneFactory factory = findSceneFactory(reach.from.empty() ? className : reach.from);
   if (!factory) {
     std::string known;
     for (const std::string& name : sceneFactoryNames()) known += (known.empty() ? "" : ", ") + name;
@@ -269,6 +273,15 @@ void Session::open(int lineNumber, const std::string& className) {
   engine::Scene* scene = factory();
   if (!scene) return reportError(lineNumber, "open: " + className + " gave no scene");
   engine::Director::getInstance()->replaceScene(engine::TransitionRoundFade::create(kOpenFade, scene));
+  if (reach.reach) pendingReach_ = PendingReach{engine::RefPtr<engine::Scene>(scene), reach.reach};
+}
+
+void Session::reachWhenRunning() {
+  if (!pendingReach_) return;
+  if (engine::Director::getInstance()->getRunningScene() != pendingReach_->scene.get()) return;
+  std::function<void()> reach = std::move(pendingReach_->reach);
+  pendingReach_.reset();
+  reach();
 }
 
 void Session::stats(int lineNumber) {

@@ -1,6 +1,7 @@
 #pragma once
 // One run of a script against the running game: the host's own state between lines (the
 // view, the fingers, the background, the statistics) and the commands that act on it.
+#include <functional>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -9,6 +10,7 @@
 #include "engine/gl_view.h"
 #include "engine/ref.h"
 #include "engine/renderer.h"
+#include "engine/scene.h"
 #include "host/fingers.h"
 #include "host/frame_stats.h"
 #include "host/options.h"
@@ -64,6 +66,8 @@ class Session {
   void tree(int lineNumber);
   void shot(int lineNumber, const std::string& file);
   void open(int lineNumber, const std::string& className);
+  // After a frame: a class opened over another is reached once that one's scene runs.
+  void reachWhenRunning();
   void stats(int lineNumber);
 
   const Options& options_;
@@ -75,6 +79,11 @@ class Session {
   std::optional<Fingers> fingers_;
   std::optional<FrameStats> stats_;
   engine::GLLimits limits_;
+  struct PendingReach {
+    engine::RefPtr<engine::Scene> scene;
+    std::function<void()> reach;
+  };
+  std::optional<PendingReach> pendingReach_;
 };
 
 }  // namespace host

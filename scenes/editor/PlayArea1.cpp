@@ -238,7 +238,8 @@ bool PlayArea1::init() {
 
   const int nailPrint =
       SettingsStore::getInstance()->getIntegerForKey(FingerDesign::nailPaintKey(finger), 0);
-  if (nailPrint != 0) {
+  // The settings file can be edited: a number that names no nail print counts as none.
+  if (nailPrint > kNailPrintBase && nailPrint <= kNailPrintBase + kNailPrints) {
     nailPrintValue = nailPrint;
     nailPrintSprite->setTexture(named(kNailPrintFormat, t, nailPrintValue - kNailPrintBase));
     nailPrintSprite->setVisible(true);

@@ -122,6 +122,9 @@ class PlayArea1 : public engine::Layer {
   // saveDictionary to `finger`'s data file.
   void setData(int finger, const char* imageName, int tag, engine::Vec2 position, int rotation,
                float scale, int zOrder, bool pinned, int red, int green, int blue);
+  // The record alone, into saveDictionary; the design save writes the files once it has all.
+  void keepRecord(const char* imageName, int tag, engine::Vec2 position, int rotation, float scale,
+                  int zOrder, bool pinned, int red, int green, int blue);
   // Drops the record of `tag` from `finger`'s data file (an absent file reads as empty).
   void removeData(int finger, int tag);
   // Rebuilds the current finger's stickers and prints from its data file.
@@ -298,6 +301,8 @@ class PlayArea1 : public engine::Layer {
   // Start values of the counters.
   static constexpr int kStrokeTagStart = 20000;
   static constexpr int kNailPrintBase = 30000;
+  // Nail prints 1..kNailPrints: "nailPaint%d" holds kNailPrintBase plus the number.
+  static constexpr int kNailPrints = 14;
 
  protected:
   PlayArea1() = default;

@@ -78,6 +78,12 @@ void writeImage(const Image* image, const std::string& name) {
 
 void PlayArea1::setData(int finger, const char* imageName, int tag, Vec2 position, int rotation,
                         float scale, int zOrder, bool pinned, int red, int green, int blue) {
+  keepRecord(imageName, tag, position, rotation, scale, zOrder, pinned, red, green, blue);
+  FileUtils::getInstance()->writeValueMapToFile(saveDictionary, writablePath(dataFileName(finger)));
+}
+
+void PlayArea1::keepRecord(const char* imageName, int tag, Vec2 position, int rotation, float scale,
+                           int zOrder, bool pinned, int red, int green, int blue) {
   Record record;
   record.image = imageName ? imageName : "";
   record.tag = tag;
@@ -90,7 +96,6 @@ void PlayArea1::setData(int finger, const char* imageName, int tag, Vec2 positio
   record.green = green;
   record.blue = blue;
   saveDictionary[recordKey(tag)] = Value(makeRecord(record));
-  FileUtils::getInstance()->writeValueMapToFile(saveDictionary, writablePath(dataFileName(finger)));
 }
 
 void PlayArea1::removeData(int finger, int tag) {
@@ -184,26 +189,27 @@ void PlayArea1::left_finger() {
 void PlayArea1::saveDesign() {
   left_finger();
   saveDictionary = ValueMap();
+  // Every target finger gets the same records, so they are collected once. Each data file is
+  // then replaced once, with the finished dictionary: a save cut short leaves the earlier
+  // design whole, never the first few records of this one.
   // Sticker tags past the pin table would read back as prints; they are not recorded.
   const int stickerEnd = std::min(stickerTag, kStickerTagEnd);
-  for (int finger : targetFingers()) {
-    for (int tag = kStickerTagFirst; tag < stickerEnd; ++tag) {
-      Node* piece = livePiece(this, tag);
-      if (!piece) continue;
-      const PieceLook* look = pieceLook(tag);
-      setData(finger, look ? look->imageName.c_str() : "", tag, piece->getPosition(),
-              wholeDegrees(piece->getRotation()), piece->getScaleX(), piece->getLocalZOrder(),
-              pinnedByTag[static_cast<std::size_t>(tag)], 0, 0, 0);
-    }
-    for (int tag = kPrintTagFirst; tag < printTag; ++tag) {
-      Node* piece = livePiece(this, tag);
-      if (!piece) continue;
-      const PieceLook* look = pieceLook(tag);
-      const Color3B tint = look ? look->tint : Color3B(0, 0, 0);
-      setData(finger, look ? look->imageName.c_str() : "", tag, piece->getPosition(),
-              wholeDegrees(piece->getRotation()), piece->getScaleX(), piece->getLocalZOrder(),
-              false, tint.r, tint.g, tint.b);
-    }
+  for (int tag = kStickerTagFirst; tag < stickerEnd; ++tag) {
+    Node* piece = livePiece(this, tag);
+    if (!piece) continue;
+    const PieceLook* look = pieceLook(tag);
+    keepRecord(look ? look->imageName.c_str() : "", tag, piece->getPosition(),
+               wholeDegrees(piece->getRotation()), piece->getScaleX(), piece->getLocalZOrder(),
+               pinnedByTag[static_cast<std::size_t>(tag)], 0, 0, 0);
+  }
+  for (int tag = kPrintTagFirst; tag < printTag; ++tag) {
+    Node* piece = livePiece(this, tag);
+    if (!piece) continue;
+    const PieceLook* look = pieceLook(tag);
+    const Color3B tint = look ? look->tint : Color3B(0, 0, 0);
+    keepRecord(look ? look->imageName.c_str() : "", tag, piece->getPosition(),
+               wholeDegrees(piece->getRotation()), piece->getScaleX(), piece->getLocalZOrder(),
+               false, tint.r, tint.g, tint.b);
   }
   // Also when nothing was recorded: each target's file then holds an empty dictionary.
   for (int finger : targetFingers()) {

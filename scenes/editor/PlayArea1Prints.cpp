@@ -32,7 +32,7 @@ constexpr Color3B kTints[13] = {
 void PlayArea1::FingerPrintAction(Ref* sender) {
   auto* item = static_cast<MenuItem*>(sender);
   const int n = item->getTag() - 1000;
-  if (n < 1 || n > 14) return;
+  if (n < 1 || n > kNailPrints) return;
   AudioEngine::getInstance()->stopEffect(itemSoundId);
   itemSoundId = playOnce(named(kSparkleFormat, static_cast<int>(random::next32() % 5) + 1));
   schedule([this](float) { setnailPaintIndex(); }, kNailPaintIndexKey);

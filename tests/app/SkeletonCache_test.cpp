@@ -1,6 +1,7 @@
 #include "app/SkeletonCache.h"
 
 #include <climits>
+#include <string>
 
 #include "app_fixture.h"
 #include "engine/skeleton_animation.h"
@@ -82,6 +83,26 @@ TEST_F(SkeletonCacheTest, TheLastSlotIsUsable) {
   engine::SkeletonAnimation* other = createSkeletonWithCache("Other.json", "Other.atlas", 1.0f);
   EXPECT_TRUE(other->isOwningData());
   EXPECT_FALSE(store()->getBoolForKey("SpineDataFlag_Other.atlas"));
+}
+
+// "SpineResetData" edited while the game runs: the name goes under the number it holds, and
+// the counter stops at the int limit instead of wrapping.
+TEST_F(SkeletonCacheTest, TheNameCounterStopsAtTheIntLimit) {
+  struct Case {
+    int stored;
+    int next;
+  };
+  const Case cases[] = {{INT_MAX - 1, INT_MAX}, {INT_MAX, INT_MAX}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    store()->setBoolForKey("SpineDataFlag_Hand_L.atlas", false);
+    store()->setIntegerForKey("SpineIndex", 1);
+    store()->setIntegerForKey("SpineResetData", c.stored);
+    engine::SkeletonAnimation* node = load();
+    EXPECT_FALSE(node->isOwningData());
+    EXPECT_EQ(store()->getStringForKey(std::to_string(c.stored)), "Hand_L.atlas");
+    EXPECT_EQ(store()->getIntegerForKey("SpineResetData"), c.next);
+  }
 }
 
 class StoredIndexOutOfTable : public SkeletonCacheTest, public testing::WithParamInterface<int> {};

@@ -83,6 +83,46 @@ TEST_F(HostGameTest, OpenStartsAnActivityNoTouchReaches) {
                                 "Hand_Injured, ManiCure, PlayArea, PlayArea1, SpaView2, hand_fish)"));
 }
 
+// The editor belongs to the studio: `open PlayArea1` opens the studio and, once it runs, the
+// editor over it for the first nail, so that done and the back key save finger 1 and return to
+// the studio, which shows the design.
+class HostOpenEditorTest : public testsupport::HostRunTest {};
+
+TEST_F(HostOpenEditorTest, TheEditorOpensOverTheStudioAndReturnsThere) {
+  struct Case {
+    const char* name;
+    const char* leave;
+  };
+  const Case cases[] = {{"done", "tap 200 554"}, {"back key", "back"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::TempDir folder;
+    host::Options options = hostOptions();
+    options.writablePath = folder.path();
+    std::istringstream in(testsupport::tourLeg("launch") + "open PlayArea1\nwait 1.5\n" + c.leave +
+                          "\nwait 1\n");
+    std::ostringstream out;
+    const int status = host::Host(testsupport::tourOptions(options)).run(in, out);
+    const std::string output = out.str();
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_THAT(output, testing::Not(HasSubstr("] error ")));
+    EXPECT_THAT(output, testing::Not(HasSubstr("no scene below")));
+    const std::vector<std::string> scenes = testsupport::hostEvents(output, "scene");
+    ASSERT_GE(scenes.size(), 4u) << output;
+    EXPECT_THAT(std::vector<std::string>(scenes.end() - 4, scenes.end()),
+                ElementsAre("Level_screen", "PlayArea", "PlayArea1", "PlayArea"));
+    auto saved = [&folder](const std::string& name) {
+      return engine::FileUtils::getInstance()->isFileExist(folder.file(name));
+    };
+    EXPECT_TRUE(saved("NailPaintData1.plist"));
+    EXPECT_TRUE(saved("Image_PhotoSave_Hand1.png"));
+    EXPECT_FALSE(saved("NailPaintData0.plist"));
+    EXPECT_FALSE(saved("Image_Save_Hand_0.png"));
+    // The studio took the design onto its nail.
+    EXPECT_TRUE(saved("MyImage.png"));
+  }
+}
+
 // Runs the game-host executable on `script`; what it printed, errors included.
 std::string runGameHost(const std::string& script, const std::string& writable, int& status) {
   const std::string scriptPath = writable + "script.txt";

@@ -8,10 +8,12 @@
 #include <iterator>
 #include <regex>
 
+#include "engine/director.h"
 #include "engine/file_utils.h"
 #include "engine/image.h"
 #include "engine/renderer.h"
 #include "host/frame_stats.h"
+#include "host/output.h"
 #include "host/scene_factories.h"
 #include "host_probe.h"
 #include "support/temp_dir.h"
@@ -83,6 +85,34 @@ TEST_F(HostCommandsTest, OpenReplacesTheSceneThroughARoundFade) {
               ElementsAre("[t=0.017] scene ProbeLayer", "[t=0.117] mark before",
                           "[t=0.133] scene OtherLayer",
                           "[t=0.133] error 8: open: no scene class \"Nope\" (known: OtherLayer)"));
+}
+
+// A class reached from another (the editor from the studio): the other opens through the
+// fade, and the step runs once on the first frame after it has taken over; an open before
+// then drops the step.
+TEST_F(HostCommandsTest, OpenOfAClassReachedFromAnotherRunsItsStepOnceThatOneRuns) {
+  int steps = 0;
+  std::string runningAtStep;
+  registerSceneReach("Covered", SceneReach{"OtherLayer", [&] {
+                       ++steps;
+                       runningAtStep = className(*engine::Director::getInstance()->getRunningScene()
+                                                      ->getChildren()
+                                                      .front());
+                       engine::Director::getInstance()->pushScene(OtherLayer::scene());
+                     }});
+  Transcript run = play(
+      "open Covered\n"
+      "frames 8\n"
+      "open Covered\n"
+      "open OtherLayer\n"
+      "frames 8\n");
+  unregisterSceneFactory("Covered");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(steps, 1);
+  EXPECT_EQ(runningAtStep, "OtherLayer");
+  EXPECT_THAT(run.linesOf({"scene"}),
+              ElementsAre("[t=0.017] scene ProbeLayer", "[t=0.133] scene OtherLayer",
+                          "[t=0.150] scene OtherLayer", "[t=0.267] scene OtherLayer"));
 }
 
 // The camera's photo: a flat picture of the given size and colour, or a copy of a resource.

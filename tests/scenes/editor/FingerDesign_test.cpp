@@ -1,10 +1,15 @@
 // The saved nail design of a finger as the editor writes and reads it: the data file's exact
 // keys and number formats, loading the pieces back (also from damaged files), the pictures,
-// and the whole-hand save.
+// the whole-hand save, and a save that is cut short.
 #include "scenes/editor/FingerDesign.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/inotify.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -354,6 +359,141 @@ TEST_F(FingerDesignTest, ApplyToAllWritesTheWholeHand) {
     EXPECT_TRUE(exists(photoImageName(f)));
   }
   for (int f = 1; f <= 5; ++f) EXPECT_FALSE(exists(dataFileName(f))) << f;
+}
+
+// The data file of placeFourPieces() as the save wrote it when it rewrote the file after every
+// record (its last write); a save must still produce exactly these bytes.
+const std::string kSavedDesign =
+    std::string(HC_TEST_FIXTURES) + "/editor/NailPaintData_four_pieces.plist";
+std::string savedDesignBytes() { return FileUtils::getInstance()->getStringFromFile(kSavedDesign); }
+
+// The writable folder's changes of each file name: every file written in place or renamed
+// onto the name counts once.
+class FolderWatch {
+ public:
+  explicit FolderWatch(const std::string& dir) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (fd_ >= 0) inotify_add_watch(fd_, dir.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
+  }
+  ~FolderWatch() {
+    if (fd_ >= 0) close(fd_);
+  }
+  bool ok() const { return fd_ >= 0; }
+  std::map<std::string, int> replacements() {
+    std::map<std::string, int> out;
+    alignas(inotify_event) char buf[16384];
+    for (ssize_t n; (n = read(fd_, buf, sizeof buf)) > 0;) {
+      for (char* p = buf; p < buf + n;) {
+        auto* e = reinterpret_cast<inotify_event*>(p);
+        if (e->len) ++out[e->name];
+        p += sizeof(inotify_event) + e->len;
+      }
+    }
+    return out;
+  }
+
+ private:
+  int fd_;
+};
+
+// Writes beyond `bytes` fail (EFBIG) while it lives, as on a full card.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    oldSignal_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{bytes, saved_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, oldSignal_);
+  }
+
+ private:
+  rlimit saved_{};
+  sighandler_t oldSignal_;
+};
+
+class DesignSaveTest : public FingerDesignTest {
+ protected:
+  // A gem (turned and pinned), a clay piece and two tinted prints.
+  void placeFourPieces() {
+    place(5000, "theme_1_diamond_1.png", {200.25f, 700}, 6)->setRotation(-45.7f);
+    place(5001, "theme_1_polymerClay_3.png", {310, 480.5f}, 7)->setScale(0.75f);
+    place(10000, "greyscaleImage_flowerPrint_1.png", {500, 300}, 5, {10, 20, 30});
+    place(10001, "greyscaleImage_flowerPrint_4.png", {420.125f, 610}, 5, {255, 0, 128});
+    editor->pinnedByTag[5000] = true;
+    editor->stickerTag = 5002;
+    editor->printTag = 10002;
+  }
+  // An earlier design with a piece the new one lacks, on disk when the save starts.
+  const ValueMap previous{{"image5000", Value(sticker(5000, "100.000000"))},
+                          {"image5003", Value(sticker(5003, "150.000000", true))},
+                          {"image10004", Value(print(10004))}};
+};
+
+TEST_F(DesignSaveTest, EachTargetsDataFileIsReplacedOnceWithTheWholeDesign) {
+  const std::string expected = savedDesignBytes();
+  ASSERT_FALSE(expected.empty());
+  struct Case {
+    const char* name;
+    int finger;
+    bool wholeHand;
+    std::vector<int> targets;
+  };
+  const Case cases[] = {
+      {"one finger", 2, false, {2}},
+      {"the whole right hand", 8, true, {6, 7, 8, 9, 10}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(c.finger);
+    placeFourPieces();
+    for (int f : c.targets) writeData(f, previous);
+    isApplyToAll = c.wholeHand;
+    FolderWatch watch(dir.path());
+    ASSERT_TRUE(watch.ok());
+    editor->saveDesign();
+    std::map<std::string, int> replaced = watch.replacements();
+    for (int f : c.targets) {
+      SCOPED_TRACE(f);
+      // A save killed at any moment leaves either the earlier design or this one, whole.
+      EXPECT_EQ(replaced[dataFileName(f)], 1);
+      EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(dir.file(dataFileName(f))), expected);
+    }
+    world.director()->popToRootScene();
+    engine::Director::reset();
+    isApplyToAll = false;
+  }
+}
+
+TEST_F(DesignSaveTest, ASaveCutShortAfterItsFirstRecordLeavesTheEarlierDesign) {
+  open(2);
+  placeFourPieces();
+  writeData(2, previous);
+  const std::string before =
+      FileUtils::getInstance()->getStringFromFile(dir.file(dataFileName(2)));
+  ValueMap saved = engine::plist::readDictionary(kSavedDesign);
+  ASSERT_EQ(saved.count("image5000"), 1u);
+  const std::size_t oneRecord =
+      engine::plist::toXml(ValueMap{{"image5000", saved["image5000"]}}).size();
+  {
+    // Room for a file of the first record alone, not for two.
+    FileSizeLimit full(oneRecord);
+    editor->saveDesign();
+  }
+  EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(dir.file(dataFileName(2))), before);
+  world.director()->popToRootScene();
+  engine::Director::reset();
+
+  open(2);
+  std::vector<int> loaded;
+  for (int tag : {5000, 5001, 5003, 10000, 10001, 10004})
+    if (editor->getChildByTag(tag)) loaded.push_back(tag);
+  EXPECT_EQ(loaded, (std::vector<int>{5000, 5003, 10004}));
+  ASSERT_NE(editor->getChildByTag(5000), nullptr);
+  EXPECT_EQ(editor->getChildByTag(5000)->getPosition().x, 100);
+  EXPECT_TRUE(editor->pinnedByTag[5003]);
 }
 
 TEST_F(FingerDesignTest, ApplyToAllWithoutPiecesLeavesEmptyDataFiles) {

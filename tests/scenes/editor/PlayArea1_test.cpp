@@ -2,6 +2,8 @@
 // the start counters, the back key's first second, and leaving nothing behind.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "editor_fixture.h"
 #include "engine/director.h"
 #include "engine/event_listener.h"
@@ -82,6 +84,26 @@ TEST_F(PlayArea1Test, SavedPaintAndNailPrintComeBack) {
   EXPECT_FLOAT_EQ(editor->savedPaintSprite->getContentSize().width, 768);
   EXPECT_EQ(editor->nailPrintValue, 30003);
   EXPECT_TRUE(editor->nailPrintSprite->isVisible());
+}
+
+// "nailPaint%d" comes from a settings file anyone can edit: only the fourteen prints' numbers
+// show a print; any other number is no print, also at the ends of the int range.
+TEST_F(PlayArea1Test, AStoredNailPrintOutsideThePrintsIsNone) {
+  struct Case {
+    int stored;
+    bool shown;
+  };
+  const Case cases[] = {{30001, true},  {30014, true},  {30000, false},  {30015, false},
+                        {-5, false},    {INT_MIN, false}, {INT_MAX, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    settings()->setIntegerForKey("nailPaint2", c.stored);
+    open(2);
+    EXPECT_EQ(editor->nailPrintSprite->isVisible(), c.shown);
+    EXPECT_EQ(editor->nailPrintValue, c.shown ? c.stored : 30000);
+    world.director()->popScene();
+    world.frames(1);
+  }
 }
 
 // A saved paint picture that does not decode is treated as missing, so no placeholder block
