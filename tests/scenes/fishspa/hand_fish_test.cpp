@@ -4,6 +4,7 @@
 
 #include "app/Globals.h"
 #include "app/Level_screen.h"
+#include "bridge/demoClass.h"
 #include "engine/event_dispatcher.h"
 #include "engine/layer_color.h"
 #include "engine/menu.h"
@@ -179,7 +180,7 @@ TEST_F(HandFishTest, ASecondFingerPicksNothingWhileAToolIsHeld) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     scene = enterQuietFishSpa();
-    world.view()->setMultipleTouchEnabled(true);
+    demoClass::setMultiTouchOn(true);  // as the ornaments scene leaves it
     scene->bubbleGenerate();  // bubbles for the tissue, as a fish cycle leaves them
     world.advance(0.2);
     scene->needleIcon->setPosition(540, 300);  // in the tray, where nothing else lies

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "app/Level_screen.h"
+#include "bridge/demoClass.h"
 #include "engine/event_listener.h"
 #include "engine/particle_system.h"
 #include "engine/random.h"
@@ -288,7 +289,7 @@ TEST_F(ManiCureFrame, ASecondFingerPicksNothingWhileAToolIsHeld) {
     world.enter(engine::Scene::create());
     enter();
     openPanel();
-    world.view()->setMultipleTouchEnabled(true);
+    demoClass::setMultiTouchOn(true);  // as the ornaments scene leaves it
     const Vec2 away(600, 250);  // clear of the bowl's spot, the drops and the nails
     down(centre(c.first(layer)));
     move(away);

@@ -2,6 +2,7 @@
 // leaving the scene clean.
 #include <gmock/gmock.h>
 
+#include "bridge/demoClass.h"
 #include "engine/actions_interval.h"
 #include "engine/event_dispatcher.h"
 #include "engine/ref.h"
@@ -259,7 +260,7 @@ TEST_F(SpaTest, ASecondFingerOnThePanelLeavesTheHeldToolToBePutAway) {
     SCOPED_TRACE(c.name);
     world.enter(engine::Scene::create());
     enterReady();
-    world.view()->setMultipleTouchEnabled(true);
+    demoClass::setMultiTouchOn(true);  // as the ornaments scene leaves it
     if (c.page2) toPage2();
     const int page = spa->panelPage;
     pick(c.held);
