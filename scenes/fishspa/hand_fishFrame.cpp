@@ -70,8 +70,10 @@ void hand_fish::storeTouch(Touch* touch, bool withBoard) {
   touchPoint = toLayerSpace(touch, this);
 }
 
+// Nothing is picked while the finger holds a tool: with multi-touch on, a second finger's pick
+// would take the tool over and leave the first one on the hand, its icon hidden.
 bool hand_fish::pickAllowed(Node* node, bool testOpacity) const {
-  return node->getBoundingBox().containsPoint(touchPoint) &&
+  return toolMode == 0 && node->getBoundingBox().containsPoint(touchPoint) &&
          (!testOpacity || node->getOpacity() != kUsedUp) && needleIcon->getTag() == 1 && !fishBusy &&
          bottleIcon->getTag() != kBottleBoardOpenTag && spaIcon->getTag() != 1 &&
          rashIcon->getTag() != 1;

@@ -26,9 +26,11 @@ constexpr float kShadowDelay = 0.1f;
 }  // namespace
 
 bool hand_fish::needlePick() {
-  if (!needleIcon->getBoundingBox().containsPoint(touchPoint) || needleIcon->getOpacity() == kUsedUp ||
-      needleIcon->getTag() != 1 || fishBusy || bottleIcon->getTag() == kBottleBoardOpenTag ||
-      spaIcon->getTag() == 1 || rashIcon->getTag() == 1 || hintCircle[kBigHint]->getTag() == 1)
+  // Not while another tool is in the finger, as for the tray's other picks.
+  if (toolMode != 0 || !needleIcon->getBoundingBox().containsPoint(touchPoint) ||
+      needleIcon->getOpacity() == kUsedUp || needleIcon->getTag() != 1 || fishBusy ||
+      bottleIcon->getTag() == kBottleBoardOpenTag || spaIcon->getTag() == 1 ||
+      rashIcon->getTag() == 1 || hintCircle[kBigHint]->getTag() == 1)
     return false;
   hideNavigation();
   if (!voiceBusy) {

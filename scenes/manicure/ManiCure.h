@@ -177,6 +177,8 @@ class ManiCure : public engine::Layer {
 
   // False when the touch is refused (the panel is still sliding in).
   bool pickPanelTool();
+  // The panel refuses every touch while it slides in, unless locked.
+  bool panelSliding() const;
   void carryTool();
   void releaseTool();
   void finishTool(int tool);

@@ -113,9 +113,11 @@ void ManiCure::fun_PanelDisable() {
     for (Sprite* thumb : toolThumbs) thumb->setOpacity(100);
 }
 
+bool ManiCure::panelSliding() const { return panelCreated && !panelLocked && isBusy(panelLayer); }
+
 bool ManiCure::pickPanelTool() {
   if (!panelCreated || panelLocked) return true;
-  if (isBusy(panelLayer)) return false;
+  if (panelSliding()) return false;
   for (int i = 0; i < kPanelTools; ++i) {
     ToolParts parts = partsOf(*this, i);
     if (!toolThumbs[i]->getBoundingBox().containsPoint(touchPoint) || isBusy(parts.tool)) continue;

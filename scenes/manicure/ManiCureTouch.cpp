@@ -94,6 +94,12 @@ bool ManiCure::onTouchesBegan(Touch* touch, Event*) {
     return false;
   }
   if (isBusy(this)) return false;
+  // One tool at a time: with multi-touch on, a second finger picks nothing while the first
+  // holds a tool, which would otherwise stay on the hand with its loop.
+  if (selectedTool != kNothing) return true;
+  // A touch the sliding panel refuses gets no end, so it must not pick the dryer or the bowl
+  // first.
+  if (panelSliding()) return false;
   pickDryer();
   pickBowl();
   return pickPanelTool();

@@ -192,7 +192,9 @@ bool SpaView2::onTouchesBegan(Touch* touch, Event*) {
       return true;
     }
   }
-  touchPanel(touch);
+  // One tool at a time: the panel is out of reach while one is held, also for a second finger
+  // (with multi-touch on), whose pick would orphan the first tool and its loop.
+  if (selectedTool == kNoTool) touchPanel(touch);
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/Globals.h"
 #include "app/Level_screen.h"
+#include "bridge/demoClass.h"
 #include "engine/event_dispatcher.h"
 #include "engine/layer_color.h"
 #include "engine/menu.h"
@@ -153,6 +154,64 @@ TEST_F(HandFishTest, ThePickRuleRefusesTheTrayWhileAnyConditionFails) {
   engine::Rect box = scene->fishIcon->getBoundingBox();
   down(gl(scene, Vec2(box.getMaxX() + 2, box.getMidY())));
   EXPECT_EQ(scene->toolMode, 0);
+}
+
+// With multi-touch on, all fingers share the one tool in the finger: a second finger on the
+// tray, the checklist button or the tissue box picks nothing, and once both are up every tool
+// is back in its place and nothing plays on.
+TEST_F(HandFishTest, ASecondFingerPicksNothingWhileAToolIsHeld) {
+  struct Case {
+    const char* name;
+    engine::Sprite* hand_fish::*held;
+    int mode;
+    engine::Sprite* hand_fish::*second;
+  };
+  const Case cases[] = {
+      {"fish, then the rash tool", &hand_fish::fishIcon, 3, &hand_fish::rashIcon},
+      {"fish, then the checklist", &hand_fish::fishIcon, 3, &hand_fish::checklistButton},
+      {"rash tool, then the spa tool", &hand_fish::rashIcon, 1, &hand_fish::spaIcon},
+      {"rash tool, then the bottle", &hand_fish::rashIcon, 1, &hand_fish::bottleIcon},
+      {"spa tool, then the fish", &hand_fish::spaIcon, 2, &hand_fish::fishIcon},
+      {"spa tool, then the tissue box", &hand_fish::spaIcon, 2, &hand_fish::tissueBox},
+      {"tissue, then the rash tool", &hand_fish::tissueBox, 4, &hand_fish::rashIcon},
+      {"fish, then the needle", &hand_fish::fishIcon, 3, &hand_fish::needleIcon},
+      {"needle, then the spa tool", &hand_fish::needleIcon, 10, &hand_fish::spaIcon},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene = enterQuietFishSpa();
+    demoClass::setMultiTouchOn(true);  // as the ornaments scene leaves it
+    scene->bubbleGenerate();  // bubbles for the tissue, as a fish cycle leaves them
+    world.advance(0.2);
+    scene->needleIcon->setPosition(540, 300);  // in the tray, where nothing else lies
+    const Vec2 spaHome = scene->spaIcon->getPosition();
+    const Vec2 fishWaits = scene->fish[5]->getPosition();  // off the screen until a drag
+    const Vec2 away = onLayer(scene, Vec2(650, 300));  // clear of every spot, rash and tip
+    down(glCentre(scene->*c.held));
+    move(away);
+    ASSERT_EQ(scene->toolMode, c.mode);
+    const Vec2 second = glCentre(scene->*c.second);
+    world.touchDown(1, second);
+    world.frames(1);
+    EXPECT_EQ(scene->toolMode, c.mode);
+    world.touchUp(1, second);
+    world.frames(1);
+    up(away);
+    world.advance(1.0);
+
+    EXPECT_EQ(scene->toolMode, 0);
+    for (engine::Sprite* icon : {scene->fishIcon, scene->rashIcon, scene->spaIcon, scene->bottleIcon})
+      EXPECT_TRUE(icon->isVisible());
+    EXPECT_TRUE(!scene->fish[5]->isVisible() || scene->fish[5]->getPosition() == fishWaits);
+    EXPECT_FALSE(scene->rashTool->isVisible());
+    EXPECT_NEAR(scene->spaIcon->getPositionX(), spaHome.x, 1);
+    EXPECT_NEAR(scene->spaIcon->getPositionY(), spaHome.y, 1);
+    EXPECT_TRUE(!scene->tissue->isVisible() || scene->tissue->getScaleX() == 0);
+    EXPECT_NE(scene->bottleIcon->getTag(), 13);
+    EXPECT_FLOAT_EQ(scene->checklistPanel->getScaleX(), 0.0f);
+    EXPECT_FLOAT_EQ(scene->needleBoard->getScaleX(), 0.0f);
+    EXPECT_TRUE(testsupport::playingLoops().empty());
+  }
 }
 
 TEST_F(HandFishTest, TheChecklistButtonSkipsTheOpacityTestButNotTheBusyOnes) {

@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "app/Level_screen.h"
+#include "bridge/demoClass.h"
 #include "engine/event_listener.h"
+#include "engine/particle_system.h"
 #include "engine/random.h"
 #include "engine/scheduler.h"
 #include "engine/transition.h"
@@ -241,6 +243,96 @@ TEST_F(ManiCureFrame, LeavingLeavesNothingBehind) {
   world.enter(engine::Scene::create());
   world.frames(2);
   EXPECT_EQ(testsupport::engineCounts(), before);
+}
+
+// What every held tool looks like once it is put away and both fingers are up.
+void expectEverythingHome(const ManiCure* layer) {
+  EXPECT_EQ(layer->selectedTool, ManiCure::kNothing);
+  EXPECT_TRUE(testsupport::playingLoops().empty());
+  EXPECT_EQ(layer->dryer->getPosition(), Vec2(75, 703));
+  EXPECT_FALSE(layer->dryerParticles->isVisible());
+  EXPECT_TRUE(layer->bowl->isVisible());
+  EXPECT_EQ(layer->bowl->getPosition(), Vec2(680, 867));
+  EXPECT_EQ(layer->bowlArrow->getScaleX(), 0);
+  if (!layer->panelCreated) return;
+  for (engine::Sprite* tool : {layer->removerTool, layer->creamTool, layer->eraserTool, layer->cutterTool})
+    EXPECT_FALSE(tool->isVisible());
+  for (engine::Sprite* thumb : layer->toolThumbs) EXPECT_TRUE(thumb->isVisible());
+  EXPECT_FLOAT_EQ(layer->handLayer->getScaleX(), 1.0f);
+}
+
+// With multi-touch on, every finger shares the one tool in the finger: a second finger on the
+// dryer, the bowl or a thumbnail picks nothing, and the tool goes home once both are up.
+TEST_F(ManiCureFrame, ASecondFingerPicksNothingWhileAToolIsHeld) {
+  using Node = engine::Node* (*)(const ManiCure*);
+  const Node dryer = [](const ManiCure* l) -> engine::Node* { return l->dryerHitArea; };
+  const Node bowl = [](const ManiCure* l) -> engine::Node* { return l->bowl; };
+  const Node remover = [](const ManiCure* l) -> engine::Node* { return l->toolThumbs[0]; };
+  const Node eraser = [](const ManiCure* l) -> engine::Node* { return l->toolThumbs[2]; };
+  const Node cutter = [](const ManiCure* l) -> engine::Node* { return l->toolThumbs[3]; };
+  struct Case {
+    const char* name;
+    int held;
+    Node first;
+    Node second;
+  };
+  const Case cases[] = {
+      {"dryer, then the remover", ManiCure::kDryer, dryer, remover},
+      {"bowl, then the dryer", ManiCure::kBowl, bowl, dryer},
+      {"bowl, then the eraser tool", ManiCure::kBowl, bowl, eraser},
+      {"remover, then the dryer", ManiCure::kRemover, remover, dryer},
+      {"remover, then the bowl", ManiCure::kRemover, remover, bowl},
+      {"cutter, then the eraser tool", ManiCure::kCutter, cutter, eraser},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world.enter(engine::Scene::create());
+    enter();
+    openPanel();
+    demoClass::setMultiTouchOn(true);  // as the ornaments scene leaves it
+    const Vec2 away(600, 250);  // clear of the bowl's spot, the drops and the nails
+    down(centre(c.first(layer)));
+    move(away);
+    ASSERT_EQ(layer->selectedTool, c.held);
+    const Vec2 second = gl(centre(c.second(layer)));
+    world.touchDown(1, second);
+    world.frames(1);
+    EXPECT_EQ(layer->selectedTool, c.held);
+    world.touchUp(1, second);
+    world.frames(1);
+    up(away);
+    world.advance(1.5);
+    expectEverythingHome(layer);
+  }
+}
+
+// The dryer and the bowl are tested before the sliding panel refuses a touch, which then gets
+// no end: they must not be taken by it.
+TEST_F(ManiCureFrame, ATouchTheSlidingPanelRefusesPicksNothing) {
+  struct Case {
+    const char* name;
+    engine::Sprite* ManiCure::*target;
+  };
+  for (Case c : {Case{"dryer", &ManiCure::dryerHitArea}, Case{"bowl", &ManiCure::bowl}}) {
+    SCOPED_TRACE(c.name);
+    world.enter(engine::Scene::create());
+    enter();
+    runWater();
+    dryHand();
+    while (!layer->panelCreated) world.frames(1);
+    world.advance(0.4);
+    ASSERT_GT(layer->panelLayer->getNumberOfRunningActions(), 0u);
+    const Vec2 at = centre(layer->*c.target);
+    down(at);
+    EXPECT_EQ(layer->selectedTool, ManiCure::kNothing);
+    up(at);
+    world.advance(1.0);
+    expectEverythingHome(layer);
+    // Once the panel is in, the same touch takes the tool.
+    down(at);
+    EXPECT_NE(layer->selectedTool, ManiCure::kNothing);
+    up(at);
+  }
 }
 
 }  // namespace

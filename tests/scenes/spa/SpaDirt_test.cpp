@@ -82,12 +82,30 @@ TEST_F(SpaTest, StrokeStartsAtTheTouchDownPointInLayerSpace) {
 
 TEST_F(SpaTest, SoapPickCopiesTheDirtyHandOverTheBubbles) {
   enterReady();
+  // The towel wipes a hole into the dirt first: the hand and its dirt cover the same square,
+  // so only there can the copy show whether the hand went into it.
+  const Vec2 hole(371, 655);
+  pick(SpaView2::kTowel);
+  move(hole - Vec2(0, 55));  // the towel wipes 55 above the finger
+  release();
+  ASSERT_EQ(alphaAt(spa->handDirtTexture, hole), 0);
   const auto dirt = pixelsOf(spa->handDirtTexture);
   pick(SpaView2::kSoap);
   EXPECT_TRUE(spa->soapLayerActive);
   EXPECT_FALSE(spa->handDirtTexture->isVisible());
   EXPECT_TRUE(spa->soapLayerTexture->isVisible());
-  EXPECT_EQ(pixelsOf(spa->soapLayerTexture), dirt);  // opaque dirt over the whole hand
+  const auto copy = pixelsOf(spa->soapLayerTexture);
+  ASSERT_EQ(copy.size(), dirt.size());
+  EXPECT_EQ(alphaAt(spa->soapLayerTexture, hole), 255);  // the clean hand in the hole
+  // Where the dirt is opaque the copy is the dirt.
+  std::size_t opaque = 0, differing = 0;
+  for (std::size_t i = 0; i < dirt.size(); i += 4) {
+    if (dirt[i + 3] != 255) continue;
+    ++opaque;
+    differing += !std::equal(dirt.begin() + i, dirt.begin() + i + 4, copy.begin() + i);
+  }
+  EXPECT_GT(opaque, 0u);
+  EXPECT_EQ(differing, 0u);
   for (int i = 1; i <= SpaView2::kBubbles; ++i) {
     EXPECT_TRUE(spa->bubbles[i]->isVisible());
     EXPECT_EQ(spa->bubbles[i]->getOpacity(), 255);

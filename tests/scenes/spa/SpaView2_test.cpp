@@ -2,6 +2,7 @@
 // leaving the scene clean.
 #include <gmock/gmock.h>
 
+#include "bridge/demoClass.h"
 #include "engine/actions_interval.h"
 #include "engine/event_dispatcher.h"
 #include "engine/ref.h"
@@ -232,6 +233,65 @@ TEST_F(SpaTest, LeavingLeavesNothingBehind) {
   visit();
   EXPECT_EQ(testsupport::engineCounts(), before);
   EXPECT_TRUE(testsupport::playingLoops().empty());
+}
+
+// With multi-touch on, every finger shares the one held tool: a second finger that lands on
+// the hidden panel while a tool is held picks nothing and starts no panel move or lock, and
+// once both fingers are up the tool is home and no loop plays.
+TEST_F(SpaTest, ASecondFingerOnThePanelLeavesTheHeldToolToBePutAway) {
+  enum Target { kIcon, kToggle, kNextArrow };
+  struct Case {
+    const char* name;
+    int held;
+    bool page2;
+    Target target;
+    int icon;
+  };
+  const Case cases[] = {
+      {"shower, then the towel", SpaView2::kShower, false, kIcon, SpaView2::kTowel},
+      {"soap, then the shower", SpaView2::kSoap, false, kIcon, SpaView2::kShower},
+      {"towel, then the soap", SpaView2::kTowel, false, kIcon, SpaView2::kSoap},
+      {"spray, then the cotton", SpaView2::kSpray, true, kIcon, SpaView2::kCotton},
+      {"cotton, then the spray", SpaView2::kCotton, true, kIcon, SpaView2::kSpray},
+      {"shower, then the toggle", SpaView2::kShower, false, kToggle, 0},
+      {"shower, then the next arrow", SpaView2::kShower, false, kNextArrow, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world.enter(engine::Scene::create());
+    enterReady();
+    demoClass::setMultiTouchOn(true);  // as the ornaments scene leaves it
+    if (c.page2) toPage2();
+    const int page = spa->panelPage;
+    pick(c.held);
+    move(spa->touchPoint + engine::Vec2(0, 40));
+    const engine::Vec2 second = c.target == kIcon     ? iconInLayer(c.icon)
+                                : c.target == kToggle ? spa->panelToggle->getPosition()
+                                                      : spa->pageNextArrow->getPosition();
+    world.touchDown(1, screen(second));
+    world.frames(1);
+    EXPECT_EQ(spa->selectedTool, c.held);
+    EXPECT_FALSE(spa->touchLocked);
+    EXPECT_EQ(spa->panelPage, page);
+    if (c.target == kIcon) {
+      EXPECT_TRUE(spa->panelIcons[c.icon]->isVisible());
+    }
+
+    world.touchUp(1, screen(second));
+    world.frames(1);
+    up(spa->touchPoint);
+    world.advance(0.5);
+    EXPECT_EQ(spa->selectedTool, SpaView2::kNoTool);
+    EXPECT_TRUE(testsupport::playingLoops().empty());
+    for (int n = 1; n <= SpaView2::kTools; ++n) {
+      EXPECT_TRUE(spa->panelIcons[n]->isVisible()) << n;
+      EXPECT_EQ(spa->handTools[n]->getPosition(), engine::Vec2(100000, 100000)) << n;
+    }
+    for (engine::ParticleSystem* system : {spa->soapParticle, spa->showerParticle, spa->sprayParticle})
+      EXPECT_FALSE(system->isActive());
+    EXPECT_TRUE(spa->pageLayer->isVisible());
+    EXPECT_EQ(spa->pageLayer->getPositionY(), 0);
+  }
 }
 
 }  // namespace
