@@ -45,6 +45,8 @@ constexpr float kSetSquare = 80;
 constexpr int kPopupTag = 1001;
 constexpr int kCloseTag = 11111;
 constexpr int kSetTag = 100;
+// The popup's pending opening, the one action an early close must cancel.
+constexpr int kOpeningTag = 1;
 
 Vec2 partHome(int n) { return design(170 + 105 * (n - 1), 220); }
 
@@ -187,9 +189,11 @@ void Hand_Injured::fractureFound() {
   isPopupOpen = 10;
 
   xrayPopup->setScale(1);
-  xrayPopup->runAction(Sequence::create(
-      DelayTime::create(2.0f), Place::create(Vec2(0, 0)),
-      CallFunc::create([this] { xrayPopup->setScale(0.3f); }), ScaleTo::create(0.25f, 1.0f)));
+  Action* opening = Sequence::create(DelayTime::create(2.0f), Place::create(Vec2(0, 0)),
+                                     CallFunc::create([this] { xrayPopup->setScale(0.3f); }),
+                                     ScaleTo::create(0.25f, 1.0f));
+  opening->setTag(kOpeningTag);
+  xrayPopup->runAction(opening);
 }
 
 bool Hand_Injured::touchBonePopup() {
@@ -214,8 +218,9 @@ bool Hand_Injured::touchBonePopup() {
 
 void Hand_Injured::closeBonePopup() {
   // A close during the 2 s wait would otherwise let the pending opening bring the popup back
-  // with the flag cleared and its controls dead.
-  xrayPopup->stopAllActions();
+  // with the flag cleared and its controls dead. Only that: after the fifth part the popup's
+  // closing sequence carries the end step, and the treatment could never be finished again.
+  xrayPopup->stopActionByTag(kOpeningTag);
   isPopupOpen = 0;
   ISPopupOpen = false;
   xrayLens->setPosition(kLensParked);

@@ -259,6 +259,23 @@ TEST_F(InjuryXrayTest, EarlyCloseDuringTheWaitKeepsThePopupShut) {
   EXPECT_EQ(isPopupOpen, 10);
 }
 
+// The close button stays live while the finished popup waits to shrink; a press then must not
+// cost the child the finished treatment.
+TEST_F(InjuryXrayTest, CloseAfterTheFifthPartLetsTheEndStepFinishTheTreatment) {
+  finishAllBut(1);
+  openPopup();
+  for (int k = 1; k <= 5; ++k) setPart(k);
+  world.advance(0.1);
+  ASSERT_EQ(isPopupOpen, 10);
+  tap({650, 900});
+  world.advance(1.85);
+  EXPECT_TRUE(scene->xrayDone);
+  EXPECT_EQ(scene->burstLayer->getOpacity(), 254);
+  tap({95.593918f, 894});
+  EXPECT_EQ(scene->checklistLayer->getPosition(), engine::Vec2(0, 0));
+  EXPECT_TRUE(scene->checklistTicks[1]->isVisible());
+}
+
 TEST_F(InjuryXrayTest, EarlyCloseAfterSomePartsPutsAllHomeLoose) {
   openPopup();
   setPart(1);
