@@ -57,7 +57,6 @@ void halfStretched(Node* node) { node->setScale(0.5f * DesignScaleX(), 0.5f * De
 void Hand_Injured::buildXray() {
   const float fx = DesignScaleX();
   const float fy = DesignScaleY();
-  const float s = DesignScale();
 
   xrayImage = createSprite(gameLayer, kXrayImage, design(384, 0), 1);
   xrayImage->setAnchorPoint(Vec2(0.5f, 0));
@@ -70,6 +69,12 @@ void Hand_Injured::buildXray() {
 
   xrayLens = Sprite::create();
   gameLayer->addChild(xrayLens, 5);
+}
+
+void Hand_Injured::buildXrayPopup() {
+  const float fx = DesignScaleX();
+  const float fy = DesignScaleY();
+  const float s = DesignScale();
 
   xrayPopup = Layer::create();
   xrayPopup->setPosition(kPopupParked);

@@ -164,10 +164,12 @@ class Hand_Injured : public engine::Layer {
   Hand_Injured() = default;
 
  private:
-  // Layout, by concern (each in its own file).
+  // Layout, by concern (each in its own file); init calls them in the nodes' build order.
   void buildFrame();
+  void buildHintCircles();
   void buildChecklist();
   void buildXray();
+  void buildXrayPopup();
   void buildArrows();
   void buildBandage();
   void buildBoils();
