@@ -188,6 +188,9 @@ class Hand_Injured : public engine::Layer {
   void stopForNavigation(engine::Sprite* button);
   void fanOutSettingItems(bool eased);
 
+  // Set by each touch-began: another finger, still down, holds a tool or a band.
+  bool toolHeldElsewhere = false;
+
   // X-ray and bone puzzle.
   void pickXray();
   void captureSnapshot();
