@@ -147,11 +147,14 @@ TEST_F(InjuryXrayTest, FractureSpeaksAndThePopupOpensTwoSecondsLater) {
 }
 
 TEST_F(InjuryXrayTest, SnapshotHoldsTheBonesAndPadOverBlackWhileHeldAndClearsAfter) {
+  // The copy moved left leaves a strip at the right edge where only the clear shows.
+  scene->backgroundCopy->setPositionX(184);
   down(kXrayIcon);
   auto background = snapshotPixel({20, 600});
   auto bones = snapshotPixel({384, 500});
   auto pad = snapshotPixel({384, 10});
   EXPECT_EQ(background[3], 255);
+  EXPECT_EQ(snapshotPixel({740, 600}), (std::array<uint8_t, 4>{0, 0, 0, 255}));
   EXPECT_NE(bones, background);
   EXPECT_NE(pad, background);
   EXPECT_NE(pad, bones);
@@ -162,6 +165,7 @@ TEST_F(InjuryXrayTest, SnapshotHoldsTheBonesAndPadOverBlackWhileHeldAndClearsAft
   EXPECT_FLOAT_EQ(scene->xrayLens->getScaleY(), -1);
   up({400, 400});
   EXPECT_EQ(snapshotPixel({20, 600})[3], 0);
+  EXPECT_EQ(snapshotPixel({740, 600})[3], 0);
   EXPECT_EQ(snapshotPixel({384, 500})[3], 0);
   EXPECT_EQ(scene->xrayLens->getPosition(), engine::Vec2(2323232, 23232324));
 }
