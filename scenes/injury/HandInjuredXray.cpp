@@ -223,8 +223,8 @@ bool Hand_Injured::touchBonePopup() {
 
 void Hand_Injured::closeBonePopup() {
   // A close during the 2 s wait would otherwise let the pending opening bring the popup back
-  // with the flag cleared and its controls dead. Only that: after the fifth part the popup's
-  // closing sequence carries the end step, and the treatment could never be finished again.
+  // with the flag cleared and its controls dead. Only that one: after the fifth part the
+  // popup's shrink carries the end step, which must still run.
   xrayPopup->stopActionByTag(kOpeningTag);
   isPopupOpen = 0;
   ISPopupOpen = false;
