@@ -104,8 +104,8 @@ bool Hand_Injured::allBandsPlaced() const {
 
 void Hand_Injured::touchBandPopup() {
   for (int k = 1; k <= 3; ++k) {
-    if (bandPanels[k]->getBoundingBox().containsPoint(touchPoint) && bandsPlaced[k] == 0 &&
-        toolIcons[3]->getOpacity() == kIconPopupOpen) {
+    if (!toolHeldElsewhere && bandPanels[k]->getBoundingBox().containsPoint(touchPoint) &&
+        bandsPlaced[k] == 0 && toolIcons[3]->getOpacity() == kIconPopupOpen) {
       selectedBand = k;
       play(kTapButton);
       break;

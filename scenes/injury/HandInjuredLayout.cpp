@@ -68,7 +68,11 @@ void Hand_Injured::buildFrame() {
   previousButton->setOpacity(255);
   nextButton = createSprite(this, kNextButton, design(OffscreenPosition.x, OffscreenPosition.y), 1);
   nextButton->setOpacity(255);
+}
 
+// Built after the X-ray nodes: at the lens's z they must draw over it.
+void Hand_Injured::buildHintCircles() {
+  const float s = DesignScale();
   for (int i = 1; i <= 10; ++i) {
     Sprite* circle = createSprite(gameLayer, kHintCircle, design(kCircleParked.x, kCircleParked.y), 5);
     circle->setScale(s);

@@ -47,6 +47,11 @@ void Hand_Injured::storeTouch(Touch* touch) { touchPoint = toLayerSpace(touch, t
 
 bool Hand_Injured::onTouchesBegan(Touch* touch, Event*) {
   storeTouch(touch);
+  // With multi-touch on every finger shares the one held tool. A finger that took it over
+  // would leave the first finger's tool out with nothing left to put it away, so while another
+  // finger holds a tool this touch picks nothing, as a single finger would.
+  toolHeldElsewhere =
+      !touchListener->claimedTouches().empty() && (activeTool != 0 || selectedBand != 0);
   if (nextButton->isVisible() && nextButton->getBoundingBox().containsPoint(touchPoint)) pressNext();
   if (menuButton->isVisible() && menuButton->getBoundingBox().containsPoint(touchPoint)) pressMenu();
 
@@ -77,7 +82,8 @@ bool Hand_Injured::onTouchesBegan(Touch* touch, Event*) {
 }
 
 bool Hand_Injured::pickTool(int n) {
-  if (isPopupOpen != 0 || ISPopupOpen || !hitAtOpacity(toolIcons[n], touchPoint, 255)) return false;
+  if (toolHeldElsewhere || isPopupOpen != 0 || ISPopupOpen || !hitAtOpacity(toolIcons[n], touchPoint, 255))
+    return false;
   if (kToolValue[n] != 0) activeTool = kToolValue[n];
   if (toolVoicePlayed[n] == 0) {
     toolVoicePlayed[n] = 1;

@@ -45,6 +45,8 @@ constexpr float kSetSquare = 80;
 constexpr int kPopupTag = 1001;
 constexpr int kCloseTag = 11111;
 constexpr int kSetTag = 100;
+// The popup's pending opening, the one action an early close must cancel.
+constexpr int kOpeningTag = 1;
 
 Vec2 partHome(int n) { return design(170 + 105 * (n - 1), 220); }
 
@@ -55,7 +57,6 @@ void halfStretched(Node* node) { node->setScale(0.5f * DesignScaleX(), 0.5f * De
 void Hand_Injured::buildXray() {
   const float fx = DesignScaleX();
   const float fy = DesignScaleY();
-  const float s = DesignScale();
 
   xrayImage = createSprite(gameLayer, kXrayImage, design(384, 0), 1);
   xrayImage->setAnchorPoint(Vec2(0.5f, 0));
@@ -68,6 +69,12 @@ void Hand_Injured::buildXray() {
 
   xrayLens = Sprite::create();
   gameLayer->addChild(xrayLens, 5);
+}
+
+void Hand_Injured::buildXrayPopup() {
+  const float fx = DesignScaleX();
+  const float fy = DesignScaleY();
+  const float s = DesignScale();
 
   xrayPopup = Layer::create();
   xrayPopup->setPosition(kPopupParked);
@@ -187,9 +194,11 @@ void Hand_Injured::fractureFound() {
   isPopupOpen = 10;
 
   xrayPopup->setScale(1);
-  xrayPopup->runAction(Sequence::create(
-      DelayTime::create(2.0f), Place::create(Vec2(0, 0)),
-      CallFunc::create([this] { xrayPopup->setScale(0.3f); }), ScaleTo::create(0.25f, 1.0f)));
+  Action* opening = Sequence::create(DelayTime::create(2.0f), Place::create(Vec2(0, 0)),
+                                     CallFunc::create([this] { xrayPopup->setScale(0.3f); }),
+                                     ScaleTo::create(0.25f, 1.0f));
+  opening->setTag(kOpeningTag);
+  xrayPopup->runAction(opening);
 }
 
 bool Hand_Injured::touchBonePopup() {
@@ -214,8 +223,9 @@ bool Hand_Injured::touchBonePopup() {
 
 void Hand_Injured::closeBonePopup() {
   // A close during the 2 s wait would otherwise let the pending opening bring the popup back
-  // with the flag cleared and its controls dead.
-  xrayPopup->stopAllActions();
+  // with the flag cleared and its controls dead. Only that one: after the fifth part the
+  // popup's shrink carries the end step, which must still run.
+  xrayPopup->stopActionByTag(kOpeningTag);
   isPopupOpen = 0;
   ISPopupOpen = false;
   xrayLens->setPosition(kLensParked);

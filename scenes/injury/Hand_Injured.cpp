@@ -73,6 +73,8 @@ bool Hand_Injured::init() {
 
   buildFrame();
   buildXray();
+  buildHintCircles();
+  buildXrayPopup();
   buildArrows();
   buildBandage();
   buildBoils();

@@ -164,10 +164,12 @@ class Hand_Injured : public engine::Layer {
   Hand_Injured() = default;
 
  private:
-  // Layout, by concern (each in its own file).
+  // Layout, by concern (each in its own file); init calls them in the nodes' build order.
   void buildFrame();
+  void buildHintCircles();
   void buildChecklist();
   void buildXray();
+  void buildXrayPopup();
   void buildArrows();
   void buildBandage();
   void buildBoils();
@@ -185,6 +187,9 @@ class Hand_Injured : public engine::Layer {
   // Stops everything the scene runs, as a navigation press does.
   void stopForNavigation(engine::Sprite* button);
   void fanOutSettingItems(bool eased);
+
+  // Set by each touch-began: another finger, still down, holds a tool or a band.
+  bool toolHeldElsewhere = false;
 
   // X-ray and bone puzzle.
   void pickXray();

@@ -151,6 +151,10 @@ TEST_F(InjuryArrowsTest, FourthArrowFinishesTheTreatment) {
   EXPECT_TRUE(scene->menuButton->isVisible());
   tap(kPlucker);
   EXPECT_EQ(scene->plucker->getOpacity(), 0);
+  // Until another tool is picked, which a single finger still can.
+  down({515, 78});
+  EXPECT_EQ(scene->activeTool, 4);
+  up({515, 78});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Bandaging in its popup.
 #include <gmock/gmock.h>
 
+#include "bridge/demoClass.h"
 #include "engine/progress_timer.h"
 #include "engine/sprite.h"
 #include "injury_fixture.h"
@@ -62,6 +63,25 @@ TEST_F(InjuryBandageTest, PanelsAnswerOnlyWhileThePopupIsOpen) {
   up(kPanels[2]);
   EXPECT_EQ(scene->selectedBand, 0);
   EXPECT_EQ(scene->bands[2]->getPosition(), engine::Vec2(5200, 5000));
+  down(kPanels[2]);
+  EXPECT_EQ(scene->selectedBand, 2);
+  up(kPanels[2]);
+}
+
+// With multi-touch on (after the ornaments scene), a second finger on a panel while a band
+// is held takes no band, and both fingers up leave no band hanging.
+TEST_F(InjuryBandageTest, SecondFingerTakesNoBandWhileOneIsHeld) {
+  demoClass::setMultiTouchOn(true);
+  tap(kBandage);
+  dragBand(1, {600, 600});
+  down(kPanels[2], 1);
+  EXPECT_EQ(scene->selectedBand, 1);
+  up(kPanels[2], 1);
+  move({610, 600}, 0);
+  up({610, 600}, 0);
+  EXPECT_EQ(scene->selectedBand, 0);
+  for (int k = 1; k <= 3; ++k) EXPECT_FLOAT_EQ(scene->bands[k]->getScaleX(), 0) << k;
+  // The panels stay free for the next single finger.
   down(kPanels[2]);
   EXPECT_EQ(scene->selectedBand, 2);
   up(kPanels[2]);

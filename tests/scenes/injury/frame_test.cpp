@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "app/Level_screen.h"
+#include "bridge/demoClass.h"
 #include "engine/action.h"
 #include "engine/event_listener.h"
 #include "engine/ref.h"
@@ -159,6 +160,62 @@ TEST_F(InjuryFrameTest, FirstPickLineOncePerVisitAndOneTapPerPick) {
   std::size_t from = effectMark();
   tap(kXrayIcon);
   EXPECT_EQ(playedSince(from, "X-RAY PLEASE .mp3"), 1);
+}
+
+// After a visit to the ornaments scene every finger reaches the scene, all sharing its one
+// held tool: a second finger on the pad while a tool is held picks nothing, and once both
+// fingers are up nothing is left in the hand, on the hand or sounding.
+TEST_F(InjuryFrameTest, SecondFingerPicksNothingWhileAToolIsHeld) {
+  struct Case {
+    const char* name;
+    int held;
+    engine::Vec2 drag;
+    int second;
+    bool heldLiftsFirst;
+  };
+  const Case cases[] = {
+      {"x-ray above the scan line, then ice", 1, {300, 400}, 4, false},
+      {"x-ray, then spray", 1, {300, 400}, 5, false},
+      {"x-ray, then plucker, x-ray lifted first", 1, {300, 400}, 2, true},
+      {"ice, then x-ray", 4, {600, 300}, 1, false},
+      {"plucker, then spray, plucker lifted first", 2, {650, 300}, 5, true},
+      {"spray, then bandage", 5, {300, 700}, 3, false},
+  };
+  auto icon = [](int n) { return engine::Vec2(140.0f + 125 * (n - 1), n == 5 ? 88 : 78); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Hand_Injured* s = enterInjury();
+    demoClass::setMultiTouchOn(true);
+    down(icon(c.held));
+    move(c.drag);
+    move(c.drag + engine::Vec2(5, 5));
+    ASSERT_EQ(s->activeTool, c.held);
+    down(icon(c.second), 1);
+    EXPECT_EQ(s->toolVoicePlayed[c.second], 0);
+    EXPECT_NE(s->bandPopup->getPositionX(), 0);
+    if (c.heldLiftsFirst) {
+      up(c.drag, 0);
+      up(icon(c.second), 1);
+    } else {
+      up(icon(c.second), 1);
+      move(c.drag, 0);
+      up(c.drag, 0);
+    }
+    std::size_t from = effectMark();
+    world.advance(3);
+    EXPECT_EQ(playedSince(from, "x-ray.mp3"), 0);
+    EXPECT_TRUE(testsupport::playingLoops().empty());
+    EXPECT_EQ(s->activeTool, 0);
+    EXPECT_FALSE(ISPopupOpen);
+    for (int n = 1; n <= 5; ++n) {
+      EXPECT_EQ(s->toolIcons[n]->getPosition(), icon(n)) << n;
+      EXPECT_EQ(s->toolIcons[n]->getOpacity(), 255) << n;
+      EXPECT_EQ(s->toolIcons[n]->getLocalZOrder(), 6) << n;
+    }
+    EXPECT_GT(s->xrayDevice->getPositionX(), 768);
+    EXPECT_EQ(s->plucker->getOpacity(), 0);
+    for (int k = 1; k <= 4; ++k) EXPECT_GT(s->hintCircles[k]->getPositionX(), 768) << k;
+  }
 }
 
 TEST_F(InjuryFrameTest, ChecklistOpensUnclaimedAndTicksFinishedTreatmentsWhenOpened) {

@@ -28,16 +28,18 @@ class InjuryTest : public appsupport::AppTest {
   }
 
   engine::Vec2 gl(engine::Vec2 p) const { return scene->convertToWorldSpace(p); }
-  void down(engine::Vec2 p) {
-    world.touchDown(0, gl(p));
+  // `finger` is the platform's pointer id; a second one reaches the scene only with
+  // multi-touch on.
+  void down(engine::Vec2 p, int finger = 0) {
+    world.touchDown(finger, gl(p));
     world.frames(1);
   }
-  void move(engine::Vec2 p) {
-    world.touchMove(0, gl(p));
+  void move(engine::Vec2 p, int finger = 0) {
+    world.touchMove(finger, gl(p));
     world.frames(1);
   }
-  void up(engine::Vec2 p) {
-    world.touchUp(0, gl(p));
+  void up(engine::Vec2 p, int finger = 0) {
+    world.touchUp(finger, gl(p));
     world.frames(1);
   }
   void tap(engine::Vec2 p) {

@@ -113,7 +113,7 @@ TEST_F(InjurySettingsTest, ShareSavesTheSceneWithoutItsControls) {
   world.advance(1.1);
   isPopupOpen = 10;
   scene->ActionOnSettingPanel(item(2));
-  isPopupOpen = 0;
+  EXPECT_EQ(isPopupOpen, 0);
   const std::string file = dir.file("Image_Save.png");
   ASSERT_TRUE(std::filesystem::exists(file));
   engine::Image image;
@@ -130,6 +130,8 @@ TEST_F(InjurySettingsTest, ShareSavesTheSceneWithoutItsControls) {
   EXPECT_EQ(pixel({95, 818}), pixel({20, 600}));
   EXPECT_EQ(pixel({30, 118}), pixel({20, 600}));
   EXPECT_EQ(pixel({20, 600})[3], 255);
+  // The menu button (layer y 1082) stands above the background, where the picture is bare.
+  EXPECT_EQ(pixel({50, 968}), pixel({400, 968}));
   for (engine::Node* node : {static_cast<engine::Node*>(scene->menuButton), static_cast<engine::Node*>(scene->checklistIcon),
                              static_cast<engine::Node*>(scene->toolPad), static_cast<engine::Node*>(scene->toolIcons[3])})
     EXPECT_TRUE(node->isVisible());

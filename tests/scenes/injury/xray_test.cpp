@@ -5,7 +5,9 @@
 
 #include "engine/image.h"
 #include "engine/progress_timer.h"
+#include "engine/ref.h"
 #include "engine/render_texture.h"
+#include "engine/renderer.h"
 #include "engine/sprite.h"
 #include "injury_fixture.h"
 #include "toolkit/Effects.h"
@@ -45,6 +47,19 @@ class InjuryXrayTest : public InjuryTest {
   void setPart(int k) {
     dragPart(k, kTargets[k] - engine::Vec2(0, 70));
     up(kTargets[k] - engine::Vec2(0, 70));
+  }
+  // One pixel of the whole screen as it draws now, at a layer point, RGBA.
+  std::array<uint8_t, 4> screenPixel(engine::Vec2 p) {
+    engine::RefPtr<engine::RenderTexture> screen(engine::RenderTexture::create(768, 1024));
+    screen->begin();
+    world.director()->getRunningScene()->visit(world.director()->getRenderer(),
+                                               engine::AffineTransform::IDENTITY, true);
+    screen->end();
+    engine::RefPtr<engine::Image> image(screen->newImage(true));
+    engine::Vec2 at = gl(p);
+    int x = static_cast<int>(at.x), y = image->getHeight() - 1 - static_cast<int>(at.y);
+    const uint8_t* px = image->getData() + (std::size_t(y) * image->getWidth() + x) * 4;
+    return {px[0], px[1], px[2], px[3]};
   }
   // One pixel of the snapshot at a layer point, RGBA.
   std::array<uint8_t, 4> snapshotPixel(engine::Vec2 p) {
@@ -132,11 +147,14 @@ TEST_F(InjuryXrayTest, FractureSpeaksAndThePopupOpensTwoSecondsLater) {
 }
 
 TEST_F(InjuryXrayTest, SnapshotHoldsTheBonesAndPadOverBlackWhileHeldAndClearsAfter) {
+  // The copy moved left leaves a strip at the right edge where only the clear shows.
+  scene->backgroundCopy->setPositionX(184);
   down(kXrayIcon);
   auto background = snapshotPixel({20, 600});
   auto bones = snapshotPixel({384, 500});
   auto pad = snapshotPixel({384, 10});
   EXPECT_EQ(background[3], 255);
+  EXPECT_EQ(snapshotPixel({740, 600}), (std::array<uint8_t, 4>{0, 0, 0, 255}));
   EXPECT_NE(bones, background);
   EXPECT_NE(pad, background);
   EXPECT_NE(pad, bones);
@@ -147,8 +165,29 @@ TEST_F(InjuryXrayTest, SnapshotHoldsTheBonesAndPadOverBlackWhileHeldAndClearsAft
   EXPECT_FLOAT_EQ(scene->xrayLens->getScaleY(), -1);
   up({400, 400});
   EXPECT_EQ(snapshotPixel({20, 600})[3], 0);
+  EXPECT_EQ(snapshotPixel({740, 600})[3], 0);
   EXPECT_EQ(snapshotPixel({384, 500})[3], 0);
   EXPECT_EQ(scene->xrayLens->getPosition(), engine::Vec2(2323232, 23232324));
+}
+
+// The hint circle over the fracture must show above the lens, which shares its z.
+TEST_F(InjuryXrayTest, HintCircleDrawsOverTheLens) {
+  down(kXrayIcon);
+  // The device 70 below the fracture: its lens overlaps the lower part of circle 1.
+  move({510, 535});
+  ASSERT_EQ(isPopupOpen, 0);
+  // The device's own picture may be clear there; only the lens and the circle are compared.
+  scene->xrayDevice->setVisible(false);
+  const engine::Vec2 overlap{570, 625};
+  auto both = screenPixel(overlap);
+  scene->xrayLens->setVisible(false);
+  auto circle = screenPixel(overlap);
+  scene->xrayLens->setVisible(true);
+  scene->hintCircles[1]->setVisible(false);
+  auto lens = screenPixel(overlap);
+  EXPECT_NE(lens, circle);
+  EXPECT_EQ(both, circle);
+  up({510, 535});
 }
 
 TEST_F(InjuryXrayTest, PartIsSetOnlyWithinItsEightySquare) {
@@ -257,6 +296,23 @@ TEST_F(InjuryXrayTest, EarlyCloseDuringTheWaitKeepsThePopupShut) {
   world.advance(2.3);
   EXPECT_EQ(scene->xrayPopup->getPosition(), engine::Vec2(0, 0));
   EXPECT_EQ(isPopupOpen, 10);
+}
+
+// The close button stays live while the finished popup waits to shrink; a press then must not
+// cost the child the finished treatment.
+TEST_F(InjuryXrayTest, CloseAfterTheFifthPartLetsTheEndStepFinishTheTreatment) {
+  finishAllBut(1);
+  openPopup();
+  for (int k = 1; k <= 5; ++k) setPart(k);
+  world.advance(0.1);
+  ASSERT_EQ(isPopupOpen, 10);
+  tap({650, 900});
+  world.advance(1.85);
+  EXPECT_TRUE(scene->xrayDone);
+  EXPECT_EQ(scene->burstLayer->getOpacity(), 254);
+  tap({95.593918f, 894});
+  EXPECT_EQ(scene->checklistLayer->getPosition(), engine::Vec2(0, 0));
+  EXPECT_TRUE(scene->checklistTicks[1]->isVisible());
 }
 
 TEST_F(InjuryXrayTest, EarlyCloseAfterSomePartsPutsAllHomeLoose) {
