@@ -275,8 +275,9 @@ class PlayArea : public engine::Layer {
   // The background applied last (item tag, 0 at start). The strips share selectedStripItem,
   // so a background compared with that would be refused after another strip left its tag.
   int appliedBackground = 0;
-  // The panel's next or previous button was pressed: the scene is on its way out.
-  bool panelLeaving = false;
+  // One way out has begun (next, previous, the back key's exit, the start-over): the others
+  // and the nail taps do nothing, so the scene is replaced once.
+  bool leaving = false;
   // What `touches` points at.
   std::unique_ptr<std::vector<engine::Touch*>> ownedTouches;
 

@@ -107,7 +107,8 @@ bool PlayArea::onTouchesBegan(Touch* touch, Event*) {
   if (isInputBusy()) return true;
 
   const int h = leftHandLayer->isVisible() ? 0 : rightHandLayer->isVisible() ? 1 : -1;
-  if (h >= 0) {
+  // On the way out a nail tap would push the editor over the scene that is leaving.
+  if (h >= 0 && !leaving) {
     for (int i = 0; i < kFingers; ++i) {
       // Hidden glows (under a nail suit) still take the tap.
       if (glow(h, i)->getBoundingBox().containsPoint(handTouchPoint)) {
@@ -172,11 +173,13 @@ void PlayArea::onKeyReleased(KeyCode key, Event*) {
     popupLayer->setPosition(studio::kFarPark);
     return;
   }
+  if (leaving) return;
   popupYesItem->setTag(kLeftTag);
   leaveStudio();
 }
 
 void PlayArea::leaveStudio() {
+  leaving = true;
   All_Scroll_Hide();
   CurrentView = 1;
   fingureColorValue = 1;

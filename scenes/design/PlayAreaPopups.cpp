@@ -259,6 +259,7 @@ void PlayArea::popup_menuaction_Level(Ref* sender) {
   const int tag = tagOf(sender);
   AudioEngine* audio = AudioEngine::getInstance();
   if (tag == kLevelYes) {
+    leaving = true;
     popupYesItem->setTag(kLevelYesDone);
     isMultiLanguagePopupOpen = false;
     if (settingMenu) settingMenu->setEnabled(false);

@@ -102,8 +102,9 @@ void PlayArea::panelClick() {
 }
 
 void PlayArea::ActionOnSettingPanel(Ref* sender) {
-  // One way out per visit: a second press would replace the scene a second time.
-  if (isInputBusy() || panelLeaving) return;
+  // On the way out the whole panel is dead: no second way out, and no fold stopping the tint
+  // that ends the scene.
+  if (isInputBusy() || leaving) return;
   auto* item = static_cast<MenuItemImage*>(sender);
   switch (item->getTag()) {
     case kGear: return panelOpen ? foldPanel() : fanOutPanel();
@@ -162,7 +163,7 @@ void PlayArea::fanOutPanel() {
 }
 
 void PlayArea::leaveByPanel(MenuItemImage* item) {
-  panelLeaving = true;
+  leaving = true;
   AudioEngine::getInstance()->stopAllEffects();
   TapButtonSound();
   unscheduleAllCallbacks();

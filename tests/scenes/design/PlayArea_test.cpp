@@ -184,9 +184,24 @@ TEST_F(PlayAreaTest, BackKeyIsDeadForTwoSecondsThenClosesTheWelcome) {
   const auto files = effectFiles();
   EXPECT_EQ(files[files.size() - 2], "window pop up close.mp3");
   EXPECT_EQ(files.back(), "tap button.mp3");
-  world.advance(2.1);
-  EXPECT_TRUE(studio->backgroundStripMenu->getNumberOfRunningActions() > 0 ||
-              studio->backgroundStripMenu->getPosition() == Vec2(735, 60));
+  // As after the yes button: the voice 0.2 s later, the strip moving in 2.0 s later.
+  const double answered = startOf("window pop up close.mp3") - kFrame;
+  const char* voice = "TIME TO VISIT THE NAIL SPA BEFORE THE HALLOWEEN PARTY.mp3";
+  MenuTouchDown* strip = studio->backgroundStripMenu;
+  const Vec2 built = strip->getPosition();
+  advanceTo(answered + 0.2 - 0.005);
+  EXPECT_EQ(effectCount(voice), 0);
+  advanceTo(answered + 0.2 + kFrame);
+  EXPECT_EQ(effectCount(voice), 1);
+  advanceTo(answered + 2.0 - 0.005);
+  EXPECT_EQ(strip->getNumberOfRunningActions(), 0u);
+  EXPECT_EQ(strip->getPosition(), built);
+  advanceTo(answered + 2.0 + kFrame);
+  EXPECT_EQ(strip->getNumberOfRunningActions(), 1u);
+  world.advance(0.5);
+  EXPECT_EQ(strip->getNumberOfRunningActions(), 0u);
+  EXPECT_EQ(strip->getPosition(), Vec2(735, 60));
+  EXPECT_FLOAT_EQ(studio->popupLayer->getScale(), 0);
 }
 
 TEST_F(PlayAreaTest, BackKeyWithoutPopupLeavesForTheSelection) {

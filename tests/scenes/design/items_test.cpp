@@ -68,9 +68,30 @@ TEST_F(StudioItemsTest, ABackgroundIsNotRefusedForATagAnotherStripLeft) {
 
 TEST_F(StudioItemsTest, TheBackgroundStripWaitsForTheWelcome) {
   enterStudio();
-  studio->backgroundStripMenu->setEnabled(true);
-  studio->Background_scroll_action(studio->backgroundStripItem[1]);
-  EXPECT_EQ(picture(studio->background), "theme_ipad_bg_1.png");
+  world.advance(2.1);  // the opening lock is lifted
+  // The strip opened early, so that its items take taps while the welcome is still up.
+  studio->Display_Scroll();
+  world.advance(1.6);
+  // Each guard on its own: the welcome not yet answered with no popup counted open (a state
+  // that only this test makes), and a popup open after the welcome was answered.
+  struct Case {
+    const char* name;
+    int popupState, touchReady;
+    const char* shown;
+  };
+  const Case cases[] = {{"welcome unanswered", 0, 0, "theme_ipad_bg_1.png"},
+                        {"popup open", 1, 1, "theme_ipad_bg_1.png"},
+                        {"neither", 0, 1, "theme_ipad_bg_2.png"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    studio->PopupState = c.popupState;
+    studio->touchReady = c.touchReady;
+    // As at the start, whatever an earlier case did.
+    studio->background->setTexture("theme_ipad_bg_1.png");
+    studio->appliedBackground = 0;
+    tapOn(studio->backgroundStripItem[1]);
+    EXPECT_EQ(picture(studio->background), c.shown);
+  }
 }
 
 TEST_F(StudioItemsTest, ABraceletGoesOnTheShownHandOnlyAndNoneTakesItOff) {

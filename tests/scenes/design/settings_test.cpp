@@ -177,6 +177,93 @@ TEST_F(StudioSettingsTest, WithAnAdTheSceneTakesTheAdScale) {
   EXPECT_FLOAT_EQ(world.director()->getRunningScene()->getScaleY(), 0.9f);
 }
 
+// Each way out of the studio followed by another one or by a nail tap: the scene changes once,
+// to where the first one leads, with the advert only when that one asks for it.
+enum class WayOut { kNext, kPrevious, kBackKey, kStartOver, kReplay };
+enum class Then { kBackKey, kNailTap, kNextButton };
+struct WayOutCase {
+  const char* name;
+  WayOut first;
+  Then then;
+  const char* scene;
+  long adverts;
+};
+
+class StudioWayOutTest : public StudioSettingsTest, public testing::WithParamInterface<WayOutCase> {
+ protected:
+  // Queued, so that they reach the studio in the next frame's input, after what came before.
+  void queueTap(Node* node) {
+    world.touchDown(0, pointOn(node));
+    world.touchUp(0, pointOn(node));
+  }
+  void queueBack() {
+    world.view()->handleKeyEvent(KeyCode::kBack, true);
+    world.view()->handleKeyEvent(KeyCode::kBack, false);
+  }
+  void queueThen(Then then) {
+    switch (then) {
+      case Then::kBackKey: return queueBack();
+      case Then::kNailTap: return queueTap(studio->leftGlow[2]);
+      case Then::kNextButton: return queueTap(item(kNext));
+    }
+  }
+  // The start-over confirmation opened by `button`, its yes down; the release is queued.
+  void startOverFrom(int button) {
+    tapOn(item(button));
+    world.advance(0.4);
+    world.touchDown(0, pointOn(studio->popupYesItem));
+    world.frames(1);
+    world.touchUp(0, pointOn(studio->popupYesItem));
+  }
+};
+
+TEST_P(StudioWayOutTest, OnlyTheFirstIsTaken) {
+  const WayOutCase& c = GetParam();
+  enterReady();
+  fanOut();
+  world.clearTraces();
+  switch (c.first) {
+    // Next and previous wait for their 0.5 s tint; input stays on meanwhile.
+    case WayOut::kNext:
+    case WayOut::kPrevious:
+      tapOn(item(c.first == WayOut::kNext ? kNext : kPrev));
+      world.advance(0.2);
+      break;
+    // The others switch input off at once, but the new scene's init switches it on again
+    // before the rest of that frame's input is delivered.
+    case WayOut::kBackKey:
+      world.view()->handleKeyEvent(KeyCode::kBack, true);
+      world.frames(1);
+      world.view()->handleKeyEvent(KeyCode::kBack, false);
+      break;
+    case WayOut::kStartOver: startOverFrom(kMenu); break;
+    case WayOut::kReplay: startOverFrom(kReplay); break;
+  }
+  const bool byPanel = c.first == WayOut::kNext || c.first == WayOut::kPrevious;
+  const long pressesBefore = effectCount("Other button.mp3");
+  queueThen(c.then);
+  world.frames(2);
+  EXPECT_EQ(effectCount("Other button.mp3"), pressesBefore) << "the panel acted again";
+  EXPECT_EQ(pressesBefore, byPanel ? 1 : 0);
+  EXPECT_EQ(IsPlayArea1, 0);
+  world.advance(1.0);
+  EXPECT_THAT(world.traces("scene"), testing::ElementsAre(c.scene));
+  EXPECT_EQ(javaCount("QebActivity.showInterstitialAd()"), c.adverts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Studio, StudioWayOutTest,
+    testing::Values(WayOutCase{"NextThenBackKey", WayOut::kNext, Then::kBackKey, "HandOrnaments", 0},
+                    WayOutCase{"NextThenNailTap", WayOut::kNext, Then::kNailTap, "HandOrnaments", 0},
+                    WayOutCase{"PreviousThenBackKey", WayOut::kPrevious, Then::kBackKey, "SpaView2", 0},
+                    WayOutCase{"PreviousThenNailTap", WayOut::kPrevious, Then::kNailTap, "SpaView2", 0},
+                    WayOutCase{"BackKeyThenNext", WayOut::kBackKey, Then::kNextButton, "Level_screen", 1},
+                    WayOutCase{"BackKeyThenNailTap", WayOut::kBackKey, Then::kNailTap, "Level_screen", 1},
+                    WayOutCase{"StartOverThenBackKey", WayOut::kStartOver, Then::kBackKey, "Level_screen", 1},
+                    WayOutCase{"StartOverThenNailTap", WayOut::kStartOver, Then::kNailTap, "Level_screen", 1},
+                    WayOutCase{"ReplayThenBackKey", WayOut::kReplay, Then::kBackKey, "PlayArea", 0}),
+    [](const testing::TestParamInfo<WayOutCase>& info) { return std::string(info.param.name); });
+
 TEST_F(StudioSettingsTest, ThePanelWaitsWhileAPopupIsOpen) {
   enterStudio();
   world.advance(0.6);

@@ -96,9 +96,11 @@ class StudioTest : public ::testing::Test {
 
   // A finger on a point of `node`'s space, or on the middle of a node as drawn.
   void tapAt(engine::Node* node, engine::Vec2 point) { world.tap(node->convertToWorldSpace(point)); }
-  void tapOn(engine::Node* node) {
+  void tapOn(engine::Node* node) { world.tap(pointOn(node)); }
+  // The middle of a node as drawn, in GL points.
+  static engine::Vec2 pointOn(engine::Node* node) {
     engine::Rect box = node->getBoundingBox();
-    tapAt(node->getParent(), engine::Vec2(box.getMidX(), box.getMidY()));
+    return node->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
   }
   // A rail icon of category k, then its strip opened and usable.
   void openCategory(int k, double wait = 1.5 + kFrame) {

@@ -1,7 +1,9 @@
 // The side panel of anklets and rings, and the hue slider.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/image.h"
 #include "engine/render_texture.h"
@@ -133,31 +135,52 @@ TEST_F(SidePanelTest, HueZeroKeepsTheOrnamentsColourAndAnotherTurnsIt) {
   HandOrnaments* scene = openReady();
   tapOn(scene->itemButtons[1]);
   SpriteWithHue* anklet = scene->anklet;
-  auto centrePixel = [&](float hue) {
-    anklet->setHue(hue);
-    const Size size = anklet->getContentSize();
+  // A corner pixel of the sprite drawn on its own at its content size (placeholders carry
+  // their name in the middle).
+  auto cornerPixel = [](Sprite* sprite) {
+    const Size size = sprite->getContentSize();
     RenderTexture* rt = RenderTexture::create(size.width, size.height);
-    const Vec2 kept = anklet->getPosition();
-    const float sy = anklet->getScaleY();
-    anklet->setPosition(size.width / 2, size.height / 2);
-    anklet->setScaleY(1);
+    const Vec2 kept = sprite->getPosition();
+    const float sx = sprite->getScaleX(), sy = sprite->getScaleY();
+    sprite->setPosition(size.width / 2, size.height / 2);
+    sprite->setScale(1);
     rt->beginWithClear(0, 0, 0, 0);
-    anklet->visit();
+    sprite->visit();
     rt->end();
-    anklet->setPosition(kept);
-    anklet->setScaleY(sy);
+    sprite->setPosition(kept);
+    sprite->setScale(sx, sy);
     Image* image = rt->newImage();
-    // A corner pixel: placeholders carry their name in the middle.
     const unsigned char* p = image->getData() + (2 * image->getWidth() + 2) * 4;
-    return std::array<int, 3>{p[0], p[1], p[2]};
+    return std::array<float, 3>{float(p[0]), float(p[1]), float(p[2])};
   };
+  // The same picture drawn by a plain sprite: the colour as it is.
   Sprite* plain = Sprite::create("HOankel1.png");
   ASSERT_NE(plain, nullptr);
-  const std::array<int, 3> original = centrePixel(0);
-  const std::array<int, 3> turned = centrePixel(2.0f);
-  EXPECT_NE(original, turned);
-  const std::array<int, 3> back = centrePixel(0);
-  for (int c = 0; c < 3; ++c) EXPECT_NEAR(back[c], original[c], 1);
+  const std::array<float, 3> own = cornerPixel(plain);
+  // That colour turned about the grey axis by `angle` radians, right-handed (Rodrigues).
+  auto turned = [&own](float angle) {
+    const float c = std::cos(angle), s = std::sin(angle), k = 1 / std::sqrt(3.0f);
+    const float dot = (own[0] + own[1] + own[2]) * k;
+    std::array<float, 3> out;
+    for (int i = 0; i < 3; ++i) {
+      const float cross = k * (own[(i + 2) % 3] - own[(i + 1) % 3]);  // (k x v)_i
+      out[i] = std::clamp(own[i] * c + cross * s + k * dot * (1 - c), 0.0f, 255.0f);
+    }
+    return out;
+  };
+  // Turned, and back again.
+  for (float hue : {0.0f, 2.0f, 0.0f}) {
+    SCOPED_TRACE(testing::Message() << "hue " << hue);
+    anklet->setHue(hue);
+    const std::array<float, 3> drawn = cornerPixel(anklet);
+    const std::array<float, 3> expected = turned(hue);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(drawn[i], expected[i], 2) << "channel " << i;
+  }
+  // The colour is one that a turn changes: not a grey.
+  const std::array<float, 3> far = turned(2.0f);
+  float change = 0;
+  for (int i = 0; i < 3; ++i) change += std::abs(far[i] - own[i]);
+  EXPECT_GT(change, 30);
 }
 
 }  // namespace
