@@ -9,6 +9,7 @@
 namespace host {
 
 Host::Host(Options options) : options_(std::move(options)) {
+  resolveFolders(options_);
   registerBridgeMethods();
   registerGameScenes();
 }

@@ -1,6 +1,7 @@
 #include "host/options.h"
 
 #include <charconv>
+#include <filesystem>
 
 namespace host {
 namespace {
@@ -16,7 +17,20 @@ bool parseSize(const std::string& text, int& w, int& h) {
          w > 0 && h > 0;
 }
 
+std::string absoluteFolder(const std::string& dir) {
+  if (dir.empty()) return dir;
+  std::error_code ec;
+  std::filesystem::path full = std::filesystem::absolute(dir, ec);
+  return ec ? dir : full.lexically_normal().string();
+}
+
 }  // namespace
+
+void resolveFolders(Options& options) {
+  options.writablePath = absoluteFolder(options.writablePath);
+  options.shotsDir = absoluteFolder(options.shotsDir);
+  for (std::string& dir : options.resourcePaths) dir = absoluteFolder(dir);
+}
 
 bool parseOptions(const std::vector<std::string>& args, Options& options, std::string& error) {
   for (std::size_t i = 0; i < args.size(); ++i) {

@@ -28,6 +28,9 @@ struct Options {
 // False with `error` set when the arguments make no sense.
 bool parseOptions(const std::vector<std::string>& args, Options& options, std::string& error);
 std::string usage();
+// Makes the writable, shots and resource folders absolute against the working folder now, so
+// that saved files are found by the paths they were written under.
+void resolveFolders(Options& options);
 // The repository's tour script, compiled in.
 std::string tourScriptPath();
 

@@ -1,20 +1,15 @@
 #include "engine/file_utils.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 
 #include "engine/log.h"
 #include "engine/plist.h"
+#include "file_io.h"
 
 namespace engine {
 namespace {
@@ -30,9 +25,22 @@ std::string withSlash(std::string dir) {
   return dir;
 }
 
+// Saved files are asked for by the writable folder's path followed by their name, so the
+// folder must not depend on the working folder of the moment.
+std::string absoluteFolder(const std::string& dir) {
+  if (dir.empty() || dir.front() == '/') return withSlash(dir);
+  std::error_code ec;
+  std::filesystem::path full = std::filesystem::absolute(dir, ec);
+  if (ec) {
+    logError("cannot resolve folder %s: %s", dir.c_str(), ec.message().c_str());
+    return withSlash(dir);
+  }
+  return withSlash(full.lexically_normal().string());
+}
+
 std::string defaultWritablePath() {
   const char* env = std::getenv(kWritableEnv);
-  return withSlash(env && *env ? env : kDefaultWritablePath);
+  return absoluteFolder(env && *env ? env : kDefaultWritablePath);
 }
 
 void ensureFolder(const std::string& dir) {
@@ -47,53 +55,16 @@ bool isRegularFile(const std::string& path) {
   return std::filesystem::is_regular_file(path, ec);
 }
 
+bool isInFolder(const std::string& path, const std::string& folder) {
+  return !folder.empty() && path.size() > folder.size() &&
+         path.compare(0, folder.size(), folder) == 0;
+}
+
 template <class Buffer>
 Buffer readWhole(const std::string& path) {
   Buffer out;
-  // A folder opens as a stream but throws on the first read.
-  if (path.empty() || !isRegularFile(path)) return out;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return out;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!path.empty()) fileio::readFileOrReport(path, out);
   return out;
-}
-
-// The new content is complete on disk before it replaces the old file, so a save that is
-// cut short leaves the old file as it was.
-bool writeAtomically(const char* data, std::size_t size, const std::string& path) {
-  if (path.empty()) return false;
-  std::string temp = path + ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    logError("cannot write %s: %s", temp.c_str(), std::strerror(errno));
-    return false;
-  }
-  bool ok = true;
-  std::size_t done = 0;
-  while (ok && done < size) {
-    ssize_t n = ::write(fd, data + done, size - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
-    else done += static_cast<std::size_t>(n);
-  }
-  int err = ok ? 0 : errno;
-  if (ok && ::fsync(fd) != 0) {
-    ok = false;
-    err = errno;
-  }
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    err = errno;
-  }
-  if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
-    ok = false;
-    err = errno;
-  }
-  if (!ok) {
-    ::unlink(temp.c_str());
-    logError("cannot write %s: %s", path.c_str(), std::strerror(err));
-  }
-  return ok;
 }
 
 }  // namespace
@@ -120,7 +91,7 @@ std::string FileUtils::getWritablePath() const {
 
 void FileUtils::setWritablePath(const std::string& dir) {
   // An empty folder name would make every saved file relative to the working folder.
-  writablePath_ = dir.empty() ? defaultWritablePath() : withSlash(dir);
+  writablePath_ = dir.empty() ? defaultWritablePath() : absoluteFolder(dir);
   ensureFolder(writablePath_);
 }
 
@@ -136,7 +107,10 @@ const std::vector<std::string>& FileUtils::getSearchPaths() const { return searc
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
   if (name.empty()) return {};
-  if (isAbsolutePath(name)) return isRegularFile(name) ? name : std::string();
+  // A saved file is asked for by the writable folder's path and its name.
+  if (isAbsolutePath(name) || isInFolder(name, writablePath_)) {
+    return isRegularFile(name) ? name : std::string();
+  }
   for (const std::string& dir : searchPaths_) {
     std::string candidate = withSlash(dir) + name;
     if (isRegularFile(candidate)) return candidate;
@@ -167,11 +141,11 @@ std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& nameOrPath) c
 }
 
 bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath) {
-  return writeAtomically(data.data(), data.size(), fullPath);
+  return fileio::writeFileAtomically(data.data(), data.size(), fullPath);
 }
 
 bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) {
-  return writeAtomically(reinterpret_cast<const char*>(data.data()), data.size(), fullPath);
+  return fileio::writeFileAtomically(data.data(), data.size(), fullPath);
 }
 
 ValueMap FileUtils::getValueMapFromFile(const std::string& nameOrPath) const {

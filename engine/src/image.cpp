@@ -6,10 +6,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/log.h"
+#include "file_io.h"
 #include "gl_context.h"
 
 namespace engine {
@@ -125,11 +124,10 @@ uint8_t unpremultiply(uint8_t c, uint8_t a) {
 
 bool Image::initWithImageFile(const std::string& path) {
   std::error_code ec;
-  // A folder opens as a stream but throws on the first read.
+  // No file there is an ordinary answer; one that is there but cannot be read is reported.
   if (!std::filesystem::is_regular_file(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> file;
+  if (!fileio::readFileOrReport(path, file)) return false;
   if (file.size() < 8 || png_sig_cmp(file.data(), 0, 8) != 0) {
     logError("Image: %s is not a PNG file", path.c_str());
     return false;
@@ -234,26 +232,7 @@ bool Image::saveToFile(const std::string& path, bool isRGB) const {
     return false;
   }
 
-  // A reader never sees a half-written file: write aside, then rename over the old one.
-  std::string temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(encoded.data()), std::streamsize(encoded.size()));
-    if (!out.flush()) {
-      logError("Image: cannot write %s", temp.c_str());
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    logError("Image: cannot replace %s: %s", path.c_str(), ec.message().c_str());
-    std::filesystem::remove(temp, ec);
-    return false;
-  }
-  return true;
+  return fileio::writeFileAtomically(encoded.data(), encoded.size(), path);
 }
 
 }  // namespace engine

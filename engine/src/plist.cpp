@@ -5,14 +5,13 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <sstream>
 #include <type_traits>
 
 #include "engine/file_utils.h"
 #include "engine/log.h"
+#include "file_io.h"
 
 namespace engine::plist {
 namespace {
@@ -211,7 +210,9 @@ Container parse(std::string_view xml, const std::string& source, RootKind kind) 
       out.clear();
     }
   }
-  if (!error.empty()) logError("plist %s is malformed: %s", source.c_str(), error.c_str());
+  if (!error.empty()) {
+    logError("plist %s is malformed: %s; its contents are dropped", source.c_str(), error.c_str());
+  }
   return out;
 }
 
@@ -219,12 +220,8 @@ template <class Container>
 Container readFile(const std::string& path, RootKind kind) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return {};
-  std::ifstream in(path, std::ios::binary);
-  if (!in || std::filesystem::is_directory(path, ec)) {
-    logError("plist %s cannot be read", path.c_str());
-    return {};
-  }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text;
+  if (!fileio::readFileOrReport(path, text)) return {};
   return parse<Container>(text, path, kind);
 }
 
@@ -290,12 +287,12 @@ std::string document(Fill fill) {
 
 }  // namespace
 
-ValueMap parseDictionary(std::string_view xml) {
-  return parse<ValueMap>(xml, "(in memory)", RootKind::kDict);
+ValueMap parseDictionary(std::string_view xml, const std::string& source) {
+  return parse<ValueMap>(xml, source, RootKind::kDict);
 }
 
-ValueVector parseArray(std::string_view xml) {
-  return parse<ValueVector>(xml, "(in memory)", RootKind::kArray);
+ValueVector parseArray(std::string_view xml, const std::string& source) {
+  return parse<ValueVector>(xml, source, RootKind::kArray);
 }
 
 ValueMap readDictionary(const std::string& path) { return readFile<ValueMap>(path, RootKind::kDict); }

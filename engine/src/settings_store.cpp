@@ -4,14 +4,13 @@
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <optional>
 #include <sstream>
 
 #include "engine/file_utils.h"
 #include "engine/log.h"
+#include "file_io.h"
 
 namespace engine {
 namespace {
@@ -160,16 +159,14 @@ void SettingsStore::load() {
   std::error_code ec;
   if (!std::filesystem::exists(path_, ec)) return;
   std::string problem;
-  std::ifstream in;
-  // A folder opens as a stream but throws on the first read.
+  std::string text;
   if (!std::filesystem::is_regular_file(path_, ec)) {
     problem = "not a file";
-  } else if (in.open(path_, std::ios::binary); !in) {
-    problem = "cannot be read";
+  } else if (int err = fileio::readFile(path_, text); err != 0) {
+    // A failing card: what cannot be read is treated as damaged, so the game still starts.
+    problem = "cannot read it: " + fileio::errorText(err);
   } else {
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    problem = in.bad() ? "cannot be read" : parseDocument(text, values_);
-    in.close();
+    problem = parseDocument(text, values_);
   }
   if (problem.empty()) return;
 
@@ -237,7 +234,7 @@ void SettingsStore::deleteValueForKey(const std::string& key) {
 }
 
 bool SettingsStore::flush() {
-  // Held through the write so that two flushes never share the temporary file.
+  // Held through the write so that the file always ends with the later of two flushes.
   std::lock_guard lock(mutex_);
   if (keepDamagedFile_) {
     logError("settings not saved: %s is damaged and was not moved aside", path_.c_str());

@@ -103,8 +103,13 @@ bool tagInRange(int tag) {
          (tag >= kPrintTagFirst && tag < kPrintTagEnd);
 }
 
-void logSkipped(const std::string& path, const std::string& key) {
-  logWarning("NailPaintData: skipped record %s of %s", key.c_str(), path.c_str());
+void logSkipped(const std::string& path, const std::string& key, const std::string& why) {
+  logWarning("NailPaintData: skipped record %s of %s: %s", key.c_str(), path.c_str(), why.c_str());
+}
+
+std::nullopt_t refuse(std::string* why, std::string reason) {
+  if (why) *why = std::move(reason);
+  return std::nullopt;
 }
 
 // A file the plist reader refused: each record ("<key>image..." up to the end of its
@@ -121,7 +126,7 @@ ValueMap salvageRecords(const std::string& path, const std::string& text) {
       std::string doc = "<plist version=\"1.0\"><dict>" +
                         text.substr(at, end + std::char_traits<char>::length(kDictEnd) - at) +
                         "</dict></plist>";
-      ValueMap one = plist::parseDictionary(doc);
+      ValueMap one = plist::parseDictionary(doc, path + " at offset " + std::to_string(at));
       if (one.size() == 1) {
         out.insert(*one.begin());
       } else {
@@ -171,11 +176,13 @@ ValueMap makeRecord(const Record& r) {
   };
 }
 
-std::optional<Record> parseRecord(const Value& value) {
-  if (value.getType() != Value::Type::kMap) return std::nullopt;
+std::optional<Record> parseRecord(const Value& value, std::string* why) {
+  if (value.getType() != Value::Type::kMap) return refuse(why, "not a dictionary");
   const ValueMap& m = value.asValueMap();
   auto image = m.find(kImageKey);
-  if (image == m.end() || image->second.getType() != Value::Type::kString) return std::nullopt;
+  if (image == m.end() || image->second.getType() != Value::Type::kString) {
+    return refuse(why, std::string(kImageKey) + " is not an image name");
+  }
   auto tag = readInt(m, kTagKey);
   auto x = readFloat(m, kXKey);
   auto y = readFloat(m, kYKey);
@@ -186,10 +193,28 @@ std::optional<Record> parseRecord(const Value& value) {
   auto red = readInt(m, kRedKey, 0, 255);
   auto green = readInt(m, kGreenKey, 0, 255);
   auto blue = readInt(m, kBlueKey, 0, 255);
-  if (!tag || !x || !y || !rotation || !scale || !z || !pinned || !red || !green || !blue) {
-    return std::nullopt;
+  constexpr const char* kNotANumber = "is missing or not a number";
+  constexpr const char* kNotAShade = "is missing or not a whole number from 0 to 255";
+  const struct {
+    bool read;
+    const char* key;
+    const char* fault;
+  } fields[] = {
+      {tag.has_value(), kTagKey, kNotANumber},
+      {x.has_value(), kXKey, kNotANumber},
+      {y.has_value(), kYKey, kNotANumber},
+      {rotation.has_value(), kRotationKey, kNotANumber},
+      {scale.has_value(), kScaleKey, kNotANumber},
+      {z.has_value(), kZOrderKey, kNotANumber},
+      {pinned.has_value(), kPinnedKey, kNotANumber},
+      {red.has_value(), kRedKey, kNotAShade},
+      {green.has_value(), kGreenKey, kNotAShade},
+      {blue.has_value(), kBlueKey, kNotAShade},
+  };
+  for (const auto& f : fields) {
+    if (!f.read) return refuse(why, std::string(f.key) + " " + f.fault);
   }
-  if (!tagInRange(*tag)) return std::nullopt;
+  if (!tagInRange(*tag)) return refuse(why, "tag " + std::to_string(*tag) + " is no piece's tag");
   Record r;
   r.image = image->second.asString();
   r.tag = *tag;
@@ -207,7 +232,7 @@ std::optional<Record> parseRecord(const Value& value) {
 ValueMap readDataFile(const std::string& path) {
   std::string text = FileUtils::getInstance()->getStringFromFile(path);
   if (text.empty()) return {};
-  ValueMap root = plist::parseDictionary(text);
+  ValueMap root = plist::parseDictionary(text, path);
   if (root.empty() && text.find(kRecordKeyPrefix) != std::string::npos) {
     root = salvageRecords(path, text);
   }
@@ -219,9 +244,10 @@ std::vector<Record> readRecords(const std::string& path) {
   std::set<int> tags;
   ValueMap root = readDataFile(path);
   for (auto it = root.rbegin(); it != root.rend(); ++it) {
-    auto record = parseRecord(it->second);
+    std::string why;
+    auto record = parseRecord(it->second, &why);
     if (!record) {
-      logSkipped(path, it->first);
+      logSkipped(path, it->first, why);
     } else if (!tags.insert(record->tag).second) {
       // Two pieces under one tag: the next save, which finds pieces by tag, would keep only
       // one of them although the player sees both.

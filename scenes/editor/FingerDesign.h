@@ -61,8 +61,9 @@ std::string recordKey(int tag);
 // The record dictionary: the eleven keys, each a string in its printf format.
 engine::ValueMap makeRecord(const Record& record);
 // Nullopt when a key is missing, a number does not read back whole in its format (or does
-// not fit its field), or the tag lies outside the sticker and print ranges.
-std::optional<Record> parseRecord(const engine::Value& record);
+// not fit its field), or the tag lies outside the sticker and print ranges; `why` then gets
+// the first such fault.
+std::optional<Record> parseRecord(const engine::Value& record, std::string* why = nullptr);
 
 // The root dictionary of a data file (empty when absent). A file the plist reader rejects as
 // a whole (damaged or cut short) is read record by record, so what is whole still loads.

@@ -9,6 +9,7 @@
 
 #include "engine/log.h"
 #include "support/temp_dir.h"
+#include "support/working_dir.h"
 
 namespace engine {
 namespace {
@@ -108,6 +109,39 @@ TEST_F(FileUtilsTest, WritableFolderGetsASlashAndIsCreated) {
   fs::remove(dir);
   EXPECT_EQ(fu->getWritablePath(), dir + "/");
   EXPECT_TRUE(fs::is_directory(dir)) << "made again on use";
+}
+
+// As `--writable out/writable` gives it: the saved files must be found by the paths they were
+// written under, also once the working folder has changed.
+TEST_F(FileUtilsTest, RelativeWritableFolderIsTakenAgainstTheWorkingFolder) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"out/writable", first.path() + "out/writable/"},
+      {"./out/../saves/", first.path() + "saves/"},
+  };
+  for (const auto& [given, expected] : cases) {
+    SCOPED_TRACE(given);
+    std::string saved;
+    {
+      testsupport::WorkingDir here(first.path());
+      fu->setWritablePath(given);
+      EXPECT_EQ(fu->getWritablePath(), expected);
+      saved = fu->getWritablePath() + "NailPaintData8.plist";
+      ASSERT_TRUE(fu->writeStringToFile("design", saved));
+      EXPECT_TRUE(fu->isFileExist(saved));
+      EXPECT_EQ(fu->fullPathForFilename(saved), saved);
+    }
+    testsupport::WorkingDir elsewhere(second.path());
+    EXPECT_EQ(fu->getWritablePath(), expected);
+    EXPECT_TRUE(fu->isFileExist(saved));
+    EXPECT_EQ(fu->getStringFromFile(saved), "design");
+    EXPECT_FALSE(fs::exists(second.file("out"))) << "nothing lands beside the new working folder";
+  }
+
+  EnvGuard guard("HC_WRITABLE");
+  testsupport::WorkingDir here(first.path());
+  setenv("HC_WRITABLE", "from-env", 1);
+  FileUtils::destroyInstance();
+  EXPECT_EQ(FileUtils::getInstance()->getWritablePath(), first.path() + "from-env/");
 }
 
 TEST_F(FileUtilsTest, DefaultWritableFolderComesFromTheEnvironment) {

@@ -1,9 +1,12 @@
 #include "engine/settings_store.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -265,6 +268,24 @@ TEST_F(SettingsStoreTest, FolderInPlaceOfTheFileIsMovedAside) {
   s->setIntegerForKey("LanguageID", 2);
   ASSERT_TRUE(s->flush());
   EXPECT_EQ(reload()->getIntegerForKey("LanguageID"), 2);
+}
+
+// A failing card (here a link to this process's memory, whose read fails with EIO): the game
+// starts with an empty store, and the next launch reads what this one saved.
+TEST_F(SettingsStoreTest, UnreadableFileIsMovedAsideAndTheNextLaunchReadsTheNewOne) {
+  ASSERT_EQ(::symlink("/proc/self/mem", path().c_str()), 0);
+  SettingsStore* s = nullptr;
+  ASSERT_NO_THROW(s = reload());
+  EXPECT_TRUE(s->entries().empty());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find(path() + " "), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find(std::strerror(EIO)), std::string::npos) << errors[0];
+  EXPECT_TRUE(fs::is_symlink(path() + ".damaged"));
+
+  s->setIntegerForKey("LanguageID", 4);
+  ASSERT_TRUE(s->flush());
+  EXPECT_EQ(reload()->getIntegerForKey("LanguageID"), 4);
+  EXPECT_EQ(errors.size(), 1u);
 }
 
 TEST_F(SettingsStoreTest, SecondDamagedFileGetsANumberedName) {

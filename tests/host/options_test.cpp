@@ -4,6 +4,9 @@
 
 #include <filesystem>
 
+#include "support/temp_dir.h"
+#include "support/working_dir.h"
+
 namespace host {
 namespace {
 
@@ -55,6 +58,31 @@ TEST(Options, RejectsWhatMakesNoSense) {
     std::string error;
     EXPECT_FALSE(parseOptions(args, options, error)) << args.front();
     EXPECT_EQ(error, message);
+  }
+}
+
+// `scripts/play` passes `--writable out/writable`: the game must find its saved files under the
+// path it writes them to, whatever the working folder is by then.
+TEST(Options, FoldersAreTakenAgainstTheWorkingFolder) {
+  testsupport::TempDir cwd;
+  testsupport::WorkingDir here(cwd.path());
+  const std::string base = std::filesystem::current_path().string();
+  const std::pair<std::string, std::string> cases[] = {
+      {"out/writable", base + "/out/writable"},
+      {"./shots/../out/shots/", base + "/out/shots/"},
+      {"/abs/folder", "/abs/folder"},
+      {"", ""},
+  };
+  for (const auto& [given, expected] : cases) {
+    SCOPED_TRACE(given);
+    Options options;
+    options.writablePath = given;
+    options.shotsDir = given;
+    options.resourcePaths = {given, "res"};
+    resolveFolders(options);
+    EXPECT_EQ(options.writablePath, expected);
+    EXPECT_EQ(options.shotsDir, expected);
+    EXPECT_EQ(options.resourcePaths, (std::vector<std::string>{expected, base + "/res"}));
   }
 }
 

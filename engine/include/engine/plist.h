@@ -12,17 +12,19 @@
 
 namespace engine::plist {
 
-// A missing file gives an empty result quietly; a malformed one (bad XML, wrong root, a key
-// without a value, an unknown element) gives an empty result and one logged error.
+// A missing file gives an empty result quietly; one that cannot be read or is malformed (bad
+// XML, wrong root, a key without a value, an unknown element) gives an empty result and one
+// logged error naming the file and the reason.
 ValueMap readDictionary(const std::string& path);
 ValueVector readArray(const std::string& path);
 // Writes through a temporary file renamed over the target; false when it could not.
 bool writeDictionary(const ValueMap& dict, const std::string& path);
 bool writeArray(const ValueVector& array, const std::string& path);
 
-// The same reading rules for a document already in memory; errors are logged likewise.
-ValueMap parseDictionary(std::string_view xml);
-ValueVector parseArray(std::string_view xml);
+// The same reading rules for a document already in memory; errors are logged likewise,
+// naming `source` (the file the text came from) as the document.
+ValueMap parseDictionary(std::string_view xml, const std::string& source = "(in memory)");
+ValueVector parseArray(std::string_view xml, const std::string& source = "(in memory)");
 // The document text that writeDictionary / writeArray would write.
 std::string toXml(const ValueMap& dict);
 std::string toXml(const ValueVector& array);

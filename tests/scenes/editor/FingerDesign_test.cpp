@@ -212,6 +212,62 @@ TEST_F(FingerDesignTest, DamagedRecordsAreSkippedAndLogged) {
   EXPECT_EQ(warnings(), 6u);
 }
 
+TEST_F(FingerDesignTest, ASkippedRecordSaysWhy) {
+  ValueMap noImage = sticker(5002, "1.000000");
+  noImage.erase("key1");
+  ValueMap badX = sticker(5002, "12abc");
+  ValueMap noScale = sticker(5002, "1.000000");
+  noScale.erase("key6");
+  ValueMap badTint = print(10001);
+  badTint["key9"] = Value("300");
+  const std::pair<Value, std::string> cases[] = {
+      {Value("not a record"), "not a dictionary"},
+      {Value(noImage), "key1 is not an image name"},
+      {Value(badX), "key3 is missing or not a number"},
+      {Value(noScale), "key6 is missing or not a number"},
+      {Value(badTint), "key9 is missing or not a whole number from 0 to 255"},
+      {Value(print(99999)), "tag 99999 is no piece's tag"},
+  };
+  const std::string path = dir.file(dataFileName(5));
+  for (const auto& [record, why] : cases) {
+    SCOPED_TRACE(why);
+    writeData(5, ValueMap{{"image7", record}});
+    logs.clear();
+    EXPECT_TRUE(readRecords(path).empty());
+    EXPECT_EQ(logs, std::vector<std::string>{"W NailPaintData: skipped record image7 of " + path +
+                                             ": " + why});
+  }
+}
+
+// The plist reader's complaint about a damaged data file names that file, not "(in memory)".
+TEST_F(FingerDesignTest, ADamagedDataFileIsNamedInTheReadersLines) {
+  const std::string xml = engine::plist::toXml(
+      ValueMap{{"image5000", Value(sticker(5000, "1.000000"))},
+               {"image5001", Value(sticker(5001, "2.000000"))}});
+  std::string scrambled = xml;
+  scrambled.replace(xml.find("<key>image5000</key>") + 40, 12, "<<&&>>garbage");
+  const std::string path = dir.file(dataFileName(4));
+  const std::pair<const char*, std::string> cases[] = {
+      {"garbage only", "\x01\x02 this is no plist <<<"},
+      {"garbage inside one record", scrambled},
+  };
+  for (const auto& [name, text] : cases) {
+    SCOPED_TRACE(name);
+    writeText(4, text);
+    logs.clear();
+    readRecords(path);
+    int plistLines = 0;
+    for (const std::string& line : logs) {
+      if (line.rfind("W plist ", 0) != 0) continue;
+      ++plistLines;
+      EXPECT_EQ(line.rfind("W plist " + path + " ", 0), 0u) << line;
+      EXPECT_NE(line.find("; its contents are dropped"), std::string::npos) << line;
+    }
+    EXPECT_GE(plistLines, 1);
+    if (text == scrambled) EXPECT_EQ(readRecords(path).size(), 1u) << "the whole record loads";
+  }
+}
+
 // A hand-edited or merged file can hold two records of one tag. Both on the nail, the next
 // save would keep one: the later one (keys are read last to first) is not loaded at all.
 TEST_F(FingerDesignTest, SecondRecordOfATagIsSkippedAndLogged) {
