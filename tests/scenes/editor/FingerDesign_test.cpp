@@ -264,7 +264,9 @@ TEST_F(FingerDesignTest, ADamagedDataFileIsNamedInTheReadersLines) {
       EXPECT_NE(line.find("; its contents are dropped"), std::string::npos) << line;
     }
     EXPECT_GE(plistLines, 1);
-    if (text == scrambled) EXPECT_EQ(readRecords(path).size(), 1u) << "the whole record loads";
+    if (text == scrambled) {
+      EXPECT_EQ(readRecords(path).size(), 1u) << "the whole record loads";
+    }
   }
 }
 
