@@ -18,6 +18,7 @@
 #include "engine/log.h"
 #include "engine/plist.h"
 #include "engine/settings_store.h"
+#include "saved_files_fixture.h"
 #include "support/temp_dir.h"
 
 namespace engine {
@@ -25,36 +26,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> filesIn(const std::string& dir) {
-  std::vector<std::string> names;
-  for (auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using testsupport_files::filesIn;
+using testsupport_files::writeText;
 
-void writeText(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-class FileIoTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    SettingsStore::destroyInstance();
-    FileUtils::destroyInstance();
-    FileUtils::getInstance()->setWritablePath(dir.path());
-    setLogSink([this](LogLevel level, std::string_view, std::string_view message) {
-      if (level == LogLevel::kError) errors.emplace_back(message);
-    });
-  }
-  void TearDown() override {
-    setLogSink(nullptr);
-    SettingsStore::destroyInstance();
-    FileUtils::destroyInstance();
-  }
-
-  testsupport::TempDir dir;
-  std::vector<std::string> errors;
-};
+class FileIoTest : public testsupport_files::SavedFilesTest {};
 
 // Every writer of the engine, each saving something to `path`.
 struct Writer {

@@ -14,6 +14,7 @@
 
 #include "engine/file_utils.h"
 #include "engine/log.h"
+#include "saved_files_fixture.h"
 #include "support/temp_dir.h"
 
 namespace engine {
@@ -26,41 +27,17 @@ std::string readText(const std::string& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-void writeText(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+using testsupport_files::filesIn;
+using testsupport_files::writeText;
 
-std::vector<std::string> filesIn(const std::string& dir) {
-  std::vector<std::string> names;
-  for (auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-class SettingsStoreTest : public ::testing::Test {
+class SettingsStoreTest : public testsupport_files::SavedFilesTest {
  protected:
-  void SetUp() override {
-    SettingsStore::destroyInstance();
-    FileUtils::destroyInstance();
-    FileUtils::getInstance()->setWritablePath(dir.path());
-    setLogSink([this](LogLevel level, std::string_view, std::string_view message) {
-      if (level == LogLevel::kError) errors.emplace_back(message);
-    });
-  }
-  void TearDown() override {
-    setLogSink(nullptr);
-    SettingsStore::destroyInstance();
-    FileUtils::destroyInstance();
-  }
   SettingsStore* store() { return SettingsStore::getInstance(); }
   SettingsStore* reload() {
     SettingsStore::destroyInstance();
     return SettingsStore::getInstance();
   }
   std::string path() const { return dir.file("UserDefault.xml"); }
-
-  testsupport::TempDir dir;
-  std::vector<std::string> errors;
 };
 
 TEST_F(SettingsStoreTest, FileLivesInTheWritableFolder) {
