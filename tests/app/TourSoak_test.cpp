@@ -5,14 +5,10 @@
 // under the sanitizers); HC_SOAK_ROUNDS sets the least count of rounds (default 2, for CI).
 #include <gtest/gtest.h>
 
-#include <malloc.h>
 #include <unistd.h>
-#if defined(__SANITIZE_ADDRESS__)
-// From the sanitizer runtime (its header is not installed with gcc).
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -29,6 +25,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "host/host.h"
 #include "host/script.h"
 #include "support/engine_counts.h"
+#include "support/heap_in_use.h"
 #include "support/temp_dir.h"
 #include "support/tour_legs.h"
 
@@ -46,15 +43,6 @@ std::size_t residentBytes() {
   std::size_t pages = 0, resident = 0;
   statm >> pages >> resident;
   return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-}
-
-// What the allocator has handed out and not had back.
-std::size_t heapInUse() {
-#if defined(__SANITIZE_ADDRESS__)
-  return __sanitizer_get_current_allocated_bytes();
-#else
-  return mallinfo2().uordblks;
-#endif
 }
 
 // Every leg but the launch and the closing, in the tour's order.
@@ -108,9 +96,15 @@ class ProbingOutput : public std::streambuf {
       return c;
     }
     // Later `settings` lines show the last round's marker again.
-    if (line_ == std::string(kRoundKey) + " = int:" + std::to_string(rounds.size() + 1))
+    if (line_ == std::string(kRoundKey) + " = int:" + std::to_string(rounds.size() + 1)) {
       rounds.push_back({engine::gameclock::now(), testsupport::engineCounts(), residentBytes(),
-                        heapInUse()});
+                        testsupport::heapInUse()});
+      // As it goes: a long run under the sanitizers shows how far it got.
+      const RoundEnd& r = rounds.back();
+      std::printf("soak: after round %zu at t=%.1f: %zu kB resident, %zu kB heap in use\n",
+                  rounds.size(), r.gameTime, r.resident >> 10, r.heapInUse >> 10);
+      std::fflush(stdout);
+    }
     if (line_.find("] error ") != std::string::npos) ++errors;
     tail += line_ + '\n';
     if (tail.size() > 2 * kTail) tail.erase(0, tail.size() - kTail);
@@ -181,10 +175,6 @@ TEST_F(TourSoakTest, RoundsThroughEveryActivityLeaveNothingBehind) {
         << first.resident << " after the first";
   }
   std::printf("soak: %ld rounds, %.1f s of game time\n", rounds, probe.rounds.back().gameTime);
-  for (std::size_t n = 0; n < probe.rounds.size(); ++n)
-    std::printf("soak: after round %zu at t=%.1f: %zu kB resident, %zu kB heap in use\n", n + 1,
-                probe.rounds[n].gameTime, probe.rounds[n].resident >> 10,
-                probe.rounds[n].heapInUse >> 10);
 }
 
 }  // namespace
