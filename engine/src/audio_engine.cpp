@@ -131,7 +131,9 @@ void AudioEngine::forgetFinished(double now) {
     ++out;
   }
   effects_.erase(effects_.begin() + static_cast<std::ptrdiff_t>(out), effects_.end());
-  forgetAt_ = effects_.size() + kFinishedEffectsKept;
+  // Half a batch past what is left, but never before twice the kept ones: while few are live
+  // the record stays within the room it first took.
+  forgetAt_ = std::max(2 * kFinishedEffectsKept, effects_.size() + kFinishedEffectsKept / 2);
 }
 
 bool AudioEngine::musicSounding(double now) const {

@@ -293,8 +293,9 @@ TEST_F(AudioEngineTest, ALongSessionForgetsAllButTheNewestFinishedEffects) {
     mostRemembered = std::max(mostRemembered, audio_->allEffects().size());
   }
   EXPECT_EQ(last, 4 + kPlays);
-  // Besides the finished ones: the loop, the paused voice and the ten still sounding.
-  EXPECT_LE(mostRemembered, 2 * kKept + 12);
+  // With a dozen live ones (the loop, the paused voice, the ten still sounding) the record
+  // stays within twice the finished ones kept.
+  EXPECT_LE(mostRemembered, 2 * kKept);
 
   EXPECT_FALSE(audio_->getEffect(stoppedEarly).has_value());
   EXPECT_FALSE(audio_->getEffect(endedEarly).has_value());

@@ -132,7 +132,7 @@ class AudioEngine {
   std::vector<Effect> effects_;  // by id, without the forgotten ones
   unsigned lastId_ = 0;
   // The record's size at which the next forgetting runs: a batch at a time, so a play costs
-  // the same on average however many effects are live.
+  // little on average however many effects are live.
   std::size_t forgetAt_ = 2 * kFinishedEffectsKept;
   std::unordered_map<std::string, double> clipLengths_;
   std::unordered_set<std::string> preloadedEffects_;
