@@ -7,10 +7,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <streambuf>
@@ -71,11 +73,22 @@ double leastSeconds(const std::string& script) {
   return seconds;
 }
 
+// The keys of the settings store. The game adds some as it is played (a key per stamped print
+// and per placed sticker, by tag; the skeleton cache's numbered keys), but their tags start
+// afresh with every visit: a round adds the keys the first one did and no more.
+std::vector<std::string> settingsKeys() {
+  std::vector<std::string> keys;
+  for (const auto& e : engine::SettingsStore::getInstance()->entries()) keys.push_back(e.key);
+  return keys;
+}
+
 struct RoundEnd {
   double gameTime = 0;
   testsupport::EngineCounts counts;
   std::size_t resident = 0;
   std::size_t heapInUse = 0;
+  // Keys gained or lost since the first round.
+  std::vector<std::string> keysChanged;
 };
 
 // Counts the host's error lines, keeps the last lines it printed and, when the line of the next
@@ -87,6 +100,7 @@ class ProbingOutput : public std::streambuf {
   std::string tail;
   std::size_t errors = 0;
   std::vector<RoundEnd> rounds;
+  std::vector<std::string> firstKeys;
 
  protected:
   int overflow(int c) override {
@@ -98,7 +112,12 @@ class ProbingOutput : public std::streambuf {
     // Later `settings` lines show the last round's marker again.
     if (line_ == std::string(kRoundKey) + " = int:" + std::to_string(rounds.size() + 1)) {
       rounds.push_back({engine::gameclock::now(), testsupport::engineCounts(), residentBytes(),
-                        testsupport::heapInUse()});
+                        testsupport::heapInUse(), {}});
+      // After the heap is read: what is kept here is only what changed.
+      const std::vector<std::string> keys = settingsKeys();
+      if (rounds.size() == 1) firstKeys = keys;
+      std::set_symmetric_difference(keys.begin(), keys.end(), firstKeys.begin(), firstKeys.end(),
+                                    std::back_inserter(rounds.back().keysChanged));
       // As it goes: a long run under the sanitizers shows how far it got.
       const RoundEnd& r = rounds.back();
       std::printf("soak: after round %zu at t=%.1f: %zu kB resident, %zu kB heap in use\n",
@@ -167,6 +186,8 @@ TEST_F(TourSoakTest, RoundsThroughEveryActivityLeaveNothingBehind) {
   constexpr std::size_t kHeapSlack = 2u << 20;
   for (std::size_t n = 1; n < probe.rounds.size(); ++n) {
     EXPECT_EQ(probe.rounds[n].counts, first.counts) << "after round " << n + 1;
+    EXPECT_EQ(probe.rounds[n].keysChanged, std::vector<std::string>{})
+        << "settings keys gained or lost after round " << n + 1;
     EXPECT_LE(probe.rounds[n].heapInUse, first.heapInUse + kHeapSlack)
         << "after round " << n + 1 << ": " << probe.rounds[n].heapInUse << " bytes in use, "
         << first.heapInUse << " after the first";
