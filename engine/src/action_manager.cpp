@@ -36,6 +36,10 @@ class ActionManager::Batch {
 };
 
 namespace {
+// The room for actions a retired element keeps for its next target: enough for what a target
+// usually runs at once, so reusing it allocates nothing.
+constexpr std::size_t kSpareActionSlots = 16;
+
 bool validTag(int tag) {
   if (tag != Action::kInvalidTag) return true;
   logError("Assert failed: invalid action tag");
@@ -239,6 +243,9 @@ void ActionManager::retire(Element& element) {
   byTarget_.erase(element.target.get());
   RefPtr<Node> target = std::move(element.target);
   element.paused = false;
+  // A target that held many actions at once would hand its room on to whichever target takes
+  // the element next; kept, every spare element would grow to the most any target ever held.
+  if (element.actions.capacity() > kSpareActionSlots) std::vector<Slot>().swap(element.actions);
   spare_.push_back(std::move(elements_[element.index]));
   ++gaps_;
   // Last: the node may die here, and what it calls back lands in dirty_ for this collect.

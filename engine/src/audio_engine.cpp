@@ -102,12 +102,38 @@ EffectInfo AudioEngine::snapshot(const Effect& e, double now) {
 }
 
 AudioEngine::Effect* AudioEngine::find(unsigned id) {
-  if (id == 0 || id > effects_.size()) return nullptr;
-  return &effects_[id - 1];
+  auto it = std::lower_bound(effects_.begin(), effects_.end(), id,
+                             [](const Effect& e, unsigned wanted) { return e.info.id < wanted; });
+  return it == effects_.end() || it->info.id != id ? nullptr : &*it;
 }
 
 const AudioEngine::Effect* AudioEngine::find(unsigned id) const {
   return const_cast<AudioEngine*>(this)->find(id);
+}
+
+void AudioEngine::forgetFinished(double now) {
+  std::size_t finished = 0;
+  for (Effect& e : effects_) {
+    settle(e, now);
+    finished += e.info.state == EffectInfo::State::kEnded ||
+                e.info.state == EffectInfo::State::kStopped;
+  }
+  std::size_t excess = finished > kFinishedEffectsKept ? finished - kFinishedEffectsKept : 0;
+  // In id order, so the oldest finished ones go; the rest keep their order.
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < effects_.size(); ++i) {
+    const EffectInfo::State state = effects_[i].info.state;
+    if (excess > 0 && (state == EffectInfo::State::kEnded || state == EffectInfo::State::kStopped)) {
+      --excess;
+      continue;
+    }
+    if (out != i) effects_[out] = std::move(effects_[i]);
+    ++out;
+  }
+  effects_.erase(effects_.begin() + static_cast<std::ptrdiff_t>(out), effects_.end());
+  // Half a batch past what is left, but never before twice the kept ones: while few are live
+  // the record stays within the room it first took.
+  forgetAt_ = std::max(2 * kFinishedEffectsKept, effects_.size() + kFinishedEffectsKept / 2);
 }
 
 bool AudioEngine::musicSounding(double now) const {
@@ -201,7 +227,8 @@ unsigned AudioEngine::playEffect(const std::string& file, bool loop, float pitch
   {
     std::lock_guard lock(mutex_);
     double now = gameclock::now();
-    id = static_cast<unsigned>(effects_.size() + 1);
+    if (effects_.size() >= forgetAt_) forgetFinished(now);
+    id = ++lastId_;
     Effect e;
     e.info = EffectInfo{id, file, loop, pitch, pan, gain, now, kForever, EffectInfo::State::kPlaying};
     e.playback = Playback{clipLength(file), loop, false, now, 0};

@@ -5,16 +5,14 @@
 // under the sanitizers); HC_SOAK_ROUNDS sets the least count of rounds (default 2, for CI).
 #include <gtest/gtest.h>
 
-#include <malloc.h>
 #include <unistd.h>
-#if defined(__SANITIZE_ADDRESS__)
-// From the sanitizer runtime (its header is not installed with gcc).
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <streambuf>
@@ -29,6 +27,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "host/host.h"
 #include "host/script.h"
 #include "support/engine_counts.h"
+#include "support/heap_in_use.h"
 #include "support/temp_dir.h"
 #include "support/tour_legs.h"
 
@@ -46,15 +45,6 @@ std::size_t residentBytes() {
   std::size_t pages = 0, resident = 0;
   statm >> pages >> resident;
   return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-}
-
-// What the allocator has handed out and not had back.
-std::size_t heapInUse() {
-#if defined(__SANITIZE_ADDRESS__)
-  return __sanitizer_get_current_allocated_bytes();
-#else
-  return mallinfo2().uordblks;
-#endif
 }
 
 // Every leg but the launch and the closing, in the tour's order.
@@ -83,11 +73,22 @@ double leastSeconds(const std::string& script) {
   return seconds;
 }
 
+// The keys of the settings store. The game adds some as it is played (a key per stamped print
+// and per placed sticker, by tag; the skeleton cache's numbered keys), but their tags start
+// afresh with every visit: a round adds the keys the first one did and no more.
+std::vector<std::string> settingsKeys() {
+  std::vector<std::string> keys;
+  for (const auto& e : engine::SettingsStore::getInstance()->entries()) keys.push_back(e.key);
+  return keys;
+}
+
 struct RoundEnd {
   double gameTime = 0;
   testsupport::EngineCounts counts;
   std::size_t resident = 0;
   std::size_t heapInUse = 0;
+  // Keys gained or lost since the first round.
+  std::vector<std::string> keysChanged;
 };
 
 // Counts the host's error lines, keeps the last lines it printed and, when the line of the next
@@ -99,6 +100,7 @@ class ProbingOutput : public std::streambuf {
   std::string tail;
   std::size_t errors = 0;
   std::vector<RoundEnd> rounds;
+  std::vector<std::string> firstKeys;
 
  protected:
   int overflow(int c) override {
@@ -108,9 +110,20 @@ class ProbingOutput : public std::streambuf {
       return c;
     }
     // Later `settings` lines show the last round's marker again.
-    if (line_ == std::string(kRoundKey) + " = int:" + std::to_string(rounds.size() + 1))
+    if (line_ == std::string(kRoundKey) + " = int:" + std::to_string(rounds.size() + 1)) {
       rounds.push_back({engine::gameclock::now(), testsupport::engineCounts(), residentBytes(),
-                        heapInUse()});
+                        testsupport::heapInUse(), {}});
+      // After the heap is read: what is kept here is only what changed.
+      const std::vector<std::string> keys = settingsKeys();
+      if (rounds.size() == 1) firstKeys = keys;
+      std::set_symmetric_difference(keys.begin(), keys.end(), firstKeys.begin(), firstKeys.end(),
+                                    std::back_inserter(rounds.back().keysChanged));
+      // As it goes: a long run under the sanitizers shows how far it got.
+      const RoundEnd& r = rounds.back();
+      std::printf("soak: after round %zu at t=%.1f: %zu kB resident, %zu kB heap in use\n",
+                  rounds.size(), r.gameTime, r.resident >> 10, r.heapInUse >> 10);
+      std::fflush(stdout);
+    }
     if (line_.find("] error ") != std::string::npos) ++errors;
     tail += line_ + '\n';
     if (tail.size() > 2 * kTail) tail.erase(0, tail.size() - kTail);
@@ -173,6 +186,8 @@ TEST_F(TourSoakTest, RoundsThroughEveryActivityLeaveNothingBehind) {
   constexpr std::size_t kHeapSlack = 2u << 20;
   for (std::size_t n = 1; n < probe.rounds.size(); ++n) {
     EXPECT_EQ(probe.rounds[n].counts, first.counts) << "after round " << n + 1;
+    EXPECT_EQ(probe.rounds[n].keysChanged, std::vector<std::string>{})
+        << "settings keys gained or lost after round " << n + 1;
     EXPECT_LE(probe.rounds[n].heapInUse, first.heapInUse + kHeapSlack)
         << "after round " << n + 1 << ": " << probe.rounds[n].heapInUse << " bytes in use, "
         << first.heapInUse << " after the first";
@@ -181,10 +196,6 @@ TEST_F(TourSoakTest, RoundsThroughEveryActivityLeaveNothingBehind) {
         << first.resident << " after the first";
   }
   std::printf("soak: %ld rounds, %.1f s of game time\n", rounds, probe.rounds.back().gameTime);
-  for (std::size_t n = 0; n < probe.rounds.size(); ++n)
-    std::printf("soak: after round %zu at t=%.1f: %zu kB resident, %zu kB heap in use\n", n + 1,
-                probe.rounds[n].gameTime, probe.rounds[n].resident >> 10,
-                probe.rounds[n].heapInUse >> 10);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/actions_interval.h"
 #include "engine/log.h"
 #include "engine/scene.h"
+#include "support/heap_in_use.h"
 #include "support/world.h"
 
 namespace engine {
@@ -296,6 +297,29 @@ TEST_F(ActionManagerTest, TargetCanBeReusedAfterItsActionsEnded) {
   advance(0.05f);
   EXPECT_EQ(again->updates, std::vector<float>{0.5f});
   EXPECT_EQ(running(), 1u);
+}
+
+// Finished targets leave their bookkeeping for the next targets to reuse. One that ran many
+// actions at once must not pass that room on: here it takes a different spare element each
+// time, and kept, every element it passed through would hold room for a thousand actions.
+TEST_F(ActionManagerTest, SpareRoomStaysSmallAfterATargetRanManyActionsAtOnce) {
+  constexpr int kCycles = 24, kMany = 1000;
+  std::vector<RefPtr<Node>> others;
+  for (int i = 0; i < kCycles; ++i) others.push_back(Node::create());
+  auto cycle = [&](int k) {
+    for (int i = 0; i < k; ++i) manager->addAction(DelayTime::create(0.1f), others[i].get(), false);
+    for (int i = 0; i < kMany; ++i) run(DelayTime::create(0.1f));
+    advance(0.2f);
+    releasepool::drain();
+  };
+  cycle(0);
+  const std::size_t before = testsupport::heapInUse();
+  for (int k = 1; k < kCycles; ++k) cycle(k);
+  const std::size_t after = testsupport::heapInUse();
+  EXPECT_EQ(manager->getNumberOfRunningActions(), 0u);
+  // A thousand slots are 16 kB; the rest of the bookkeeping for 24 targets is far less.
+  EXPECT_LT(after, before + (64u << 10)) << after - before << " bytes more after " << kCycles
+                                         << " cycles";
 }
 
 TEST(ActionManagerLifetime, DestroyingTheManagerReleasesActionsAndTargets) {

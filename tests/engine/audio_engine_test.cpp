@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -270,6 +271,48 @@ TEST_F(AudioEngineTest, UnknownIdsAreHarmless) {
     EXPECT_FALSE(audio_->isEffectPlaying(id));
   }
   EXPECT_TRUE(audio_->isEffectPlaying(1));
+}
+
+// A long session plays thousands of effects: the record keeps every live one and only the
+// newest finished ones, so it stops growing.
+TEST_F(AudioEngineTest, ALongSessionForgetsAllButTheNewestFinishedEffects) {
+  constexpr std::size_t kKept = AudioEngine::kFinishedEffectsKept;
+  const unsigned loop = audio_->playEffect("loop.mp3", true);
+  const unsigned paused = audio_->playEffect("voice.mp3");
+  audio_->pauseEffect(paused);
+  const unsigned stoppedEarly = audio_->playEffect("cut.mp3", true);
+  audio_->stopEffect(stoppedEarly);
+  const unsigned endedEarly = audio_->playEffect("tap.mp3");
+  // One-shots of 1 s, ten a second, so some are always still sounding.
+  constexpr std::size_t kPlays = 10 * kKept;
+  unsigned last = 0;
+  std::size_t mostRemembered = 0;
+  for (std::size_t n = 1; n <= kPlays; ++n) {
+    advanceTo(0.1 * static_cast<double>(n));
+    last = audio_->playEffect("tap.mp3");
+    mostRemembered = std::max(mostRemembered, audio_->allEffects().size());
+  }
+  EXPECT_EQ(last, 4 + kPlays);
+  // With a dozen live ones (the loop, the paused voice, the ten still sounding) the record
+  // stays within twice the finished ones kept.
+  EXPECT_LE(mostRemembered, 2 * kKept);
+
+  EXPECT_FALSE(audio_->getEffect(stoppedEarly).has_value());
+  EXPECT_FALSE(audio_->getEffect(endedEarly).has_value());
+  EXPECT_FALSE(audio_->getEffect(last - static_cast<unsigned>(3 * kKept)).has_value());
+  // The live ones stay, and still answer.
+  EXPECT_EQ(stateOf(loop), State::kPlaying);
+  EXPECT_EQ(stateOf(paused), State::kPaused);
+  audio_->resumeEffect(paused);
+  audio_->stopEffect(loop);
+  EXPECT_EQ(stateOf(paused), State::kPlaying);
+  EXPECT_EQ(stateOf(loop), State::kStopped);
+  // The newest are all there, in id order.
+  const std::vector<EffectInfo> all = audio_->allEffects();
+  for (std::size_t i = 1; i < all.size(); ++i) EXPECT_LT(all[i - 1].id, all[i].id);
+  for (unsigned id = last - static_cast<unsigned>(kKept) + 1; id <= last; ++id)
+    EXPECT_TRUE(audio_->getEffect(id).has_value()) << id;
+  EXPECT_EQ(stateOf(last), State::kPlaying);
 }
 
 TEST_F(AudioEngineTest, VolumesStartFullAreClampedAndDoNotStopSound) {

@@ -3,6 +3,7 @@
 // machine: every call is recorded, and what a person would hear is traced ("music" and
 // "effect" events). Each effect knows when it would end, from a table of clip lengths and
 // game time, so tests can ask what is still sounding.
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -35,6 +36,10 @@ class AudioEngine {
  public:
   // Length of a clip missing from the table, in seconds.
   static constexpr double kDefaultClipLength = 1.0;
+  // How many of the effects that ended or were stopped are still remembered; older ones are
+  // forgotten, so a long session's record stays the same size. Playing and paused effects are
+  // always kept.
+  static constexpr std::size_t kFinishedEffectsKept = 512;
 
   static AudioEngine* getInstance();
   // Drops the instance with its history and clip table; the next getInstance starts afresh.
@@ -84,12 +89,13 @@ class AudioEngine {
   void setClipLength(const std::string& file, double seconds);
   void clearClipLengths();
 
-  // State and end time as of gameclock::now().
+  // State and end time as of gameclock::now(); none for an id never given or forgotten.
   std::optional<EffectInfo> getEffect(unsigned id) const;
   bool isEffectPlaying(unsigned id) const;
   // Effects in kPlaying state, by id.
   std::vector<EffectInfo> playingEffects() const;
-  // Every effect since the instance was made, by id.
+  // Every effect remembered, by id: all since the instance was made but those forgotten
+  // beyond the last kFinishedEffectsKept finished ones.
   std::vector<EffectInfo> allEffects() const;
 
  private:
@@ -117,11 +123,17 @@ class AudioEngine {
   Effect* find(unsigned id);
   const Effect* find(unsigned id) const;
   static EffectInfo snapshot(const Effect& e, double now);
+  // Forgets the oldest finished effects beyond kFinishedEffectsKept.
+  void forgetFinished(double now);
   bool musicSounding(double now) const;
 
   mutable std::mutex mutex_;
   // Ends are settled lazily: on the next change, and computed afresh for every query.
-  std::vector<Effect> effects_;  // index = id - 1
+  std::vector<Effect> effects_;  // by id, without the forgotten ones
+  unsigned lastId_ = 0;
+  // The record's size at which the next forgetting runs: a batch at a time, so a play costs
+  // little on average however many effects are live.
+  std::size_t forgetAt_ = 2 * kFinishedEffectsKept;
   std::unordered_map<std::string, double> clipLengths_;
   std::unordered_set<std::string> preloadedEffects_;
   std::unordered_set<std::string> preloadedMusic_;
