@@ -14,6 +14,9 @@
 
 #include "engine/actions_interval.h"
 #include "engine/director.h"
+#include "engine/event.h"
+#include "engine/event_dispatcher.h"
+#include "engine/event_listener.h"
 #include "engine/renderer.h"
 #include "engine/game_clock.h"
 #include "engine/gl_view.h"
@@ -21,6 +24,7 @@
 #include "engine/ref.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "engine/touch.h"
 #include "engine/texture.h"
 #include "app/Globals.h"
 #include "engine/file_utils.h"
@@ -123,6 +127,66 @@ void BM_FrameStepDrawingSprites(benchmark::State& state) {
   engine::Director::reset();
 }
 BENCHMARK(BM_FrameStepDrawingSprites)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// One frame carrying one finger move, drawing off, over a scene of `nodes` still nodes in
+// nested layers of mixed z, a tenth of them with a touch listener that holds the finger; one
+// listener for all touches on the scene besides. Delivering the move walks the whole tree to
+// order the listeners; it must allocate nothing.
+void BM_TouchMove(benchmark::State& state) {
+  const int nodes = static_cast<int>(state.range(0));
+  engine::Director::reset();
+  engine::gameclock::reset();
+  setUpView(false);
+  auto* director = engine::Director::getInstance();
+  engine::Scene* scene = engine::Scene::create();
+  engine::Node* parent = scene;
+  long moves = 0;
+  for (int i = 0; i < nodes; ++i) {
+    engine::Node* node = engine::Node::create();
+    node->setPosition(static_cast<float>(i % 700), static_cast<float>(i % 1000));
+    parent->addChild(node, i % 5 - 2);
+    if (i % 30 == 29) parent = node;
+    if (i % 10 != 0) continue;
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    listener->onTouchMoved = [&moves](engine::Touch*, engine::Event*) { ++moves; };
+    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+  }
+  auto* all = engine::EventListenerTouchAllAtOnce::create();
+  all->onTouchesMoved = [&moves](const std::vector<engine::Touch*>&, engine::Event*) { ++moves; };
+  director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(all, scene);
+  director->runWithScene(scene);
+  director->mainLoop(kFrame);  // the scene enters
+
+  engine::GLView* view = director->getOpenGLView();
+  const intptr_t id = 0;
+  float x = 100, y = 100;
+  view->handleTouchesBegin(1, &id, &x, &y);
+  auto moveOnce = [&] {
+    x = x < 600 ? x + 1 : 100;
+    view->handleTouchesMove(1, &id, &x, &y);
+    director->mainLoop(kFrame);
+  };
+  for (int i = 0; i < kWarmUpFrames; ++i) moveOnce();
+
+  moves = 0;
+  const uint64_t before = countedAllocations();
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) moveOnce();
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  const uint64_t allocations = countedAllocations() - before;
+  const double frames = static_cast<double>(state.iterations());
+  const long listeners = (nodes + 9) / 10 + 1;
+  if (moves != static_cast<long>(state.iterations()) * listeners)
+    state.SkipWithError("the moves did not reach every listener");
+  state.counters["ns_per_node"] =
+      std::chrono::duration<double, std::nano>(elapsed).count() / (frames * nodes);
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+  view->handleTouchesEnd(1, &id, &x, &y);
+  director->mainLoop(kFrame);
+  engine::Director::reset();
+}
+BENCHMARK(BM_TouchMove)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 // The nail art editor of one finger, running on its own, drawing on, with a stroke, a gem and
 // a print in place (made the way a save sees them). Its writable folder is a fresh temporary one.

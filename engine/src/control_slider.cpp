@@ -112,7 +112,7 @@ float ControlSlider::valueForLocation(Vec2 location) const {
 
 void ControlSlider::addTargetWithActionForControlEvents(Ref* target, const Handler& action, EventType events) {
   if (!action) return;
-  targets_.push_back({target, action, unsigned(events)});
+  targets_.push_back({target, std::make_shared<const Handler>(action), unsigned(events)});
 }
 
 void ControlSlider::removeTargetWithActionForControlEvents(Ref* target, EventType events) {
@@ -127,9 +127,16 @@ void ControlSlider::sendActionsForControlEvents(EventType events) {
   if (targets_.empty()) return;
   // A handler may add or remove handlers, or drop the slider.
   RefPtr<ControlSlider> keep(this);
-  const std::vector<Target> targets = targets_;
+  // The handlers there now are called, from a copy; a send from inside a handler makes its own.
+  std::vector<Target> nested;
+  std::vector<Target>& targets = inSend_ ? nested : sending_;
+  const bool outermost = !inSend_;
+  inSend_ = true;
+  targets.assign(targets_.begin(), targets_.end());
   for (const Target& t : targets)
-    if (t.events & unsigned(events)) t.action(this, events);
+    if (t.events & unsigned(events)) (*t.action)(this, events);
+  targets.clear();
+  if (outermost) inSend_ = false;
 }
 
 // ---- Touch ----

@@ -1,7 +1,7 @@
 #include "engine/event_dispatcher.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <memory>
 
 #include "engine/director.h"
 #include "engine/event.h"
@@ -12,19 +12,9 @@
 namespace engine {
 namespace {
 
-// Numbers the nodes in the order they are drawn: children with negative z, the node, then
-// the rest, siblings by local z and then by order of arrival. getChildren may still be in
-// arrival order, so sort a copy instead of touching the tree.
-void rankInDrawOrder(const Node* node, std::unordered_map<const Node*, int>& ranks, int& next) {
-  std::vector<Node*> children = node->getChildren();
-  std::sort(children.begin(), children.end(), [](const Node* a, const Node* b) {
-    if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
-    return a->getOrderOfArrival() < b->getOrderOfArrival();
-  });
-  auto it = children.begin();
-  for (; it != children.end() && (*it)->getLocalZOrder() < 0; ++it) rankInDrawOrder(*it, ranks, next);
-  ranks[node] = next++;
-  for (; it != children.end(); ++it) rankInDrawOrder(*it, ranks, next);
+bool drawnBefore(const Node* a, const Node* b) {
+  if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
+  return a->getOrderOfArrival() < b->getOrderOfArrival();
 }
 
 bool canReceive(const EventListener* listener) {
@@ -134,47 +124,92 @@ void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) 
 
 void EventDispatcher::rankNodes() {
   nodeRanks_.clear();
-  bool anyGraphListener = std::any_of(listeners_.begin(), listeners_.end(),
-                                      [](const auto& l) { return l->getSceneGraphNode() != nullptr; });
-  if (!anyGraphListener) return;
+  for (const auto& listener : listeners_)
+    if (const Node* node = listener->getSceneGraphNode()) nodeRanks_.push_back({node, -1});
+  if (nodeRanks_.empty()) return;
+  std::sort(nodeRanks_.begin(), nodeRanks_.end());
+  nodeRanks_.erase(std::unique(nodeRanks_.begin(), nodeRanks_.end(),
+                               [](const auto& a, const auto& b) { return a.first == b.first; }),
+                   nodeRanks_.end());
   int next = 0;
-  if (Scene* scene = Director::getInstance()->getRunningScene()) rankInDrawOrder(scene, nodeRanks_, next);
+  if (Scene* scene = Director::getInstance()->getRunningScene()) rankInDrawOrder(scene, next);
 }
 
-EventDispatcher::ListenerList EventDispatcher::listenersInOrder(EventListener::Type type) {
-  ListenerList below, graph, above;
-  for (auto& listener : listeners_) {
+void EventDispatcher::rankInDrawOrder(const Node* node, int& next) {
+  // Children with negative z, the node, then the rest. getChildren may still be in arrival
+  // order until the next draw; then a sorted copy goes on the shared stack, as the tree itself
+  // is not touched here.
+  const std::vector<Node*>& children = node->getChildren();
+  const bool sorted = std::is_sorted(children.begin(), children.end(), drawnBefore);
+  const std::size_t base = sortStack_.size();
+  if (!sorted) {
+    sortStack_.insert(sortStack_.end(), children.begin(), children.end());
+    std::sort(sortStack_.begin() + static_cast<std::ptrdiff_t>(base), sortStack_.end(), drawnBefore);
+  }
+  // By index: deeper nodes push onto the stack and may move it.
+  auto child = [&](std::size_t i) { return sorted ? children[i] : sortStack_[base + i]; };
+  const std::size_t count = children.size();
+  std::size_t i = 0;
+  for (; i < count && child(i)->getLocalZOrder() < 0; ++i) rankInDrawOrder(child(i), next);
+  auto it = std::lower_bound(nodeRanks_.begin(), nodeRanks_.end(), node,
+                             [](const auto& entry, const Node* n) { return entry.first < n; });
+  if (it != nodeRanks_.end() && it->first == node) it->second = next;
+  ++next;
+  for (; i < count; ++i) rankInDrawOrder(child(i), next);
+  sortStack_.resize(base);
+}
+
+int EventDispatcher::rankOf(const Node* node) const {
+  auto it = std::lower_bound(nodeRanks_.begin(), nodeRanks_.end(), node,
+                             [](const auto& entry, const Node* n) { return entry.first < n; });
+  return it != nodeRanks_.end() && it->first == node ? it->second : -1;
+}
+
+void EventDispatcher::listenersInOrder(EventListener::Type type, Scratch& scratch,
+                                       ListenerList& ordered) {
+  // Fixed priorities below 0 by priority, then scene-graph listeners top-most first (nodes
+  // outside the running scene last), then the other fixed priorities; ties keep the order of
+  // registration. The position in the list makes every key unique, so std::sort, which needs
+  // no buffer, gives the stable order.
+  std::vector<OrderKey>& keys = scratch.keys;
+  keys.clear();
+  for (std::size_t i = 0; i < listeners_.size(); ++i) {
+    const EventListener* listener = listeners_[i].get();
     if (listener->getType() != type) continue;
-    if (listener->getSceneGraphNode())
-      graph.push_back(listener);
-    else if (listener->getFixedPriority() < 0)
-      below.push_back(listener);
-    else
-      above.push_back(listener);
+    OrderKey key{0, 0, i};
+    if (const Node* node = listener->getSceneGraphNode()) {
+      key.group = 1;
+      key.value = -rankOf(node);
+    } else {
+      key.group = listener->getFixedPriority() < 0 ? 0 : 2;
+      key.value = listener->getFixedPriority();
+    }
+    keys.push_back(key);
   }
-  auto byPriority = [](const auto& a, const auto& b) {
-    return a->getFixedPriority() < b->getFixedPriority();
-  };
-  std::stable_sort(below.begin(), below.end(), byPriority);
-  std::stable_sort(above.begin(), above.end(), byPriority);
+  std::sort(keys.begin(), keys.end(), [](const OrderKey& a, const OrderKey& b) {
+    if (a.group != b.group) return a.group < b.group;
+    if (a.value != b.value) return a.value < b.value;
+    return a.position < b.position;
+  });
+  ordered.clear();
+  for (const OrderKey& key : keys) ordered.push_back(listeners_[key.position]);
+}
 
-  if (!graph.empty()) {
-    // Top-most first; nodes outside the running scene come last, in order of registration.
-    // Listeners of one node keep their order of registration.
-    auto rankOf = [this](const EventListener* l) {
-      auto it = nodeRanks_.find(l->getSceneGraphNode());
-      return it == nodeRanks_.end() ? -1 : it->second;
-    };
-    std::stable_sort(graph.begin(), graph.end(), [&rankOf](const auto& a, const auto& b) {
-      return rankOf(a.get()) > rankOf(b.get());
-    });
-  }
+EventDispatcher::Delivery::Delivery(EventDispatcher& dispatcher)
+    : dispatcher_(dispatcher), scratch_(dispatcher.scratchAt(dispatcher.depth_)) {
+  ++dispatcher_.depth_;
+}
 
-  ListenerList ordered;
-  ordered.reserve(below.size() + graph.size() + above.size());
-  for (ListenerList* group : {&below, &graph, &above})
-    for (auto& listener : *group) ordered.push_back(std::move(listener));
-  return ordered;
+EventDispatcher::Delivery::~Delivery() {
+  // The lists hold listeners; let go of them now, not at the next event.
+  scratch_.listeners.clear();
+  scratch_.allAtOnce.clear();
+  --dispatcher_.depth_;
+}
+
+EventDispatcher::Scratch& EventDispatcher::scratchAt(std::size_t depth) {
+  while (scratch_.size() <= depth) scratch_.push_back(std::make_unique<Scratch>());
+  return *scratch_[depth];
 }
 
 void EventDispatcher::dispatchEvent(Event* event) {
@@ -210,8 +245,8 @@ void EventDispatcher::forgetClaims(const std::vector<Touch*>& touches) {
   }
 }
 
-void EventDispatcher::pruneClaims() {
-  std::vector<Touch*> orphans;
+void EventDispatcher::pruneClaims(std::vector<Touch*>& orphans) {
+  orphans.clear();
   for (auto& touch : claimedTouches_)
     if (touch->getReferenceCount() == 1) orphans.push_back(touch.get());
   if (!orphans.empty()) forgetClaims(orphans);
@@ -221,19 +256,26 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
   using Code = EventTouch::EventCode;
   const Code code = event->getEventCode();
   const bool ending = code == Code::kEnded || code == Code::kCancelled;
+  Delivery delivery(*this);
+  Scratch& scratch = delivery.scratch();
+
   // The event's touch list may be replaced by a handler; work on a copy.
-  const std::vector<Touch*> touches = event->getTouches();
+  std::vector<Touch*>& touches = scratch.touches;
+  touches.assign(event->getTouches().begin(), event->getTouches().end());
   if (!enabled_) {
     // Nothing is delivered, but a touch that ends now must not stay claimed.
     if (ending) forgetClaims(touches);
     return;
   }
-  pruneClaims();
+  pruneClaims(scratch.orphans);
 
   rankNodes();
-  ListenerList oneByOne = listenersInOrder(EventListener::Type::kTouchOneByOne);
-  ListenerList allAtOnce = listenersInOrder(EventListener::Type::kTouchAllAtOnce);
-  std::vector<Touch*> unswallowed = touches;
+  ListenerList& oneByOne = scratch.listeners;
+  ListenerList& allAtOnce = scratch.allAtOnce;
+  listenersInOrder(EventListener::Type::kTouchOneByOne, scratch, oneByOne);
+  listenersInOrder(EventListener::Type::kTouchAllAtOnce, scratch, allAtOnce);
+  std::vector<Touch*>& unswallowed = scratch.unswallowed;
+  unswallowed.assign(touches.begin(), touches.end());
   bool stopped = false;
 
   for (Touch* touch : touches) {
@@ -289,8 +331,11 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
 }
 
 void EventDispatcher::dispatchKeyboardEvent(EventKeyboard* event) {
+  Delivery delivery(*this);
+  Scratch& scratch = delivery.scratch();
   rankNodes();
-  ListenerList keyboard = listenersInOrder(EventListener::Type::kKeyboard);
+  ListenerList& keyboard = scratch.listeners;
+  listenersInOrder(EventListener::Type::kKeyboard, scratch, keyboard);
   for (auto& entry : keyboard) {
     auto* listener = static_cast<EventListenerKeyboard*>(entry.get());
     if (!canReceive(listener)) continue;

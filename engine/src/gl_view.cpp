@@ -22,21 +22,38 @@ struct GLView::Input {
     intptr_t id;
     Vec2 view;
   };
+  // A touch item's points are points[first, first + count) of its queue.
   struct Item {
     Kind kind;
-    std::vector<Point> points;
+    std::size_t first = 0, count = 0;
     KeyCode key = KeyCode::kNone;
     bool pressed = false;
+  };
+  struct Queue {
+    std::vector<Item> items;
+    std::vector<Point> points;
+    void clear() {
+      items.clear();
+      points.clear();
+    }
   };
   struct Finger {
     intptr_t platformId;
     RefPtr<Touch> touch;
   };
+  // What one delivery works on: the queue taken from the platform's side and the touches of
+  // the item at hand. Kept between frames, so that delivering input allocates nothing once the
+  // buffers have grown.
+  struct Delivery {
+    Queue batch;
+    std::vector<RefPtr<Touch>> touches;
+    std::vector<Touch*> raw;
+  };
 
   // Shared with the platform's threads, under the mutex.
   std::mutex mutex;
   bool multipleTouch = false;
-  std::vector<Item> queue;
+  Queue queue;
   // Platform ids of the fingers accepted at the time they went down; later moves and ups of
   // any other id are dropped as they arrive.
   std::vector<intptr_t> down;
@@ -44,6 +61,8 @@ struct GLView::Input {
 
   // GL thread only.
   std::vector<Finger> fingers;
+  Delivery delivery;
+  bool delivering = false;
 
   bool isDown(intptr_t id) const { return std::find(down.begin(), down.end(), id) != down.end(); }
 
@@ -63,10 +82,13 @@ struct GLView::Input {
     return -1;
   }
 
+  // Hands what the platform queued to the dispatcher.
+  void deliver(GLView& view, Delivery& delivery);
+
   void queueTouches(Kind kind, int num, const intptr_t ids[], const float xs[], const float ys[]) {
     if (num <= 0 || !ids || !xs || !ys) return;
     std::lock_guard<std::mutex> lock(mutex);
-    Item item{kind, {}};
+    Item item{kind, queue.points.size()};
     for (int i = 0; i < num; ++i) {
       const intptr_t id = ids[i];
       if (kind == Kind::kBegan) {
@@ -78,9 +100,10 @@ struct GLView::Input {
         if (!isDown(id)) continue;
         if (kind != Kind::kMoved) down.erase(std::find(down.begin(), down.end(), id));
       }
-      item.points.push_back({id, Vec2(xs[i], ys[i])});
+      queue.points.push_back({id, Vec2(xs[i], ys[i])});
+      ++item.count;
     }
-    if (!item.points.empty()) queue.push_back(std::move(item));
+    if (item.count > 0) queue.items.push_back(item);
   }
 };
 
@@ -213,68 +236,88 @@ void GLView::handleTouchesCancel(int num, const intptr_t ids[], const float xs[]
 
 void GLView::handleKeyEvent(KeyCode key, bool pressed) {
   std::lock_guard<std::mutex> lock(input_->mutex);
-  Input::Item item{Input::Kind::kKey, {}};
+  Input::Item item{Input::Kind::kKey};
   item.key = key;
   item.pressed = pressed;
-  input_->queue.push_back(std::move(item));
+  input_->queue.items.push_back(item);
 }
 
 void GLView::processQueuedInput() {
-  std::vector<Input::Item> batch;
-  {
-    std::lock_guard<std::mutex> lock(input_->mutex);
-    batch.swap(input_->queue);
+  // A handler that runs a frame of its own gets fresh buffers: the view's are in use.
+  if (input_->delivering) {
+    Input::Delivery nested;
+    input_->deliver(*this, nested);
+    return;
   }
-  if (batch.empty()) return;
-  // Keep this view alive even if a handler lets go of it.
-  RefPtr<GLView> self(this);
-  const uint64_t resets = input_->resets.load();
+  input_->delivering = true;
+  input_->deliver(*this, input_->delivery);
+  input_->delivering = false;
+}
+
+void GLView::Input::deliver(GLView& view, Delivery& delivery) {
+  Queue& batch = delivery.batch;
+  batch.clear();
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    std::swap(batch, queue);
+  }
+  if (batch.items.empty()) return;
+  // Keep the view, and so this input, alive even if a handler lets go of it.
+  RefPtr<GLView> self(&view);
+  const uint64_t resetsBefore = resets.load();
   EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
 
-  for (Input::Item& item : batch) {
+  for (const Item& item : batch.items) {
     // A handler that reset the input also dropped what was still waiting.
-    if (input_->resets.load() != resets) break;
-    if (item.kind == Input::Kind::kKey) {
+    if (resets.load() != resetsBefore) break;
+    if (item.kind == Kind::kKey) {
       EventKeyboard event(item.key, item.pressed);
       if (dispatcher) dispatcher->dispatchEvent(&event);
       continue;
     }
 
-    std::vector<RefPtr<Touch>> touches;
-    for (const Input::Point& point : item.points) {
-      const Vec2 gl = convertViewToGL(point.view);
-      if (item.kind == Input::Kind::kBegan) {
-        const int touchId = input_->freeTouchId();
-        if (touchId < 0 || input_->finger(point.id)) continue;
+    std::vector<RefPtr<Touch>>& touches = delivery.touches;
+    touches.clear();
+    for (std::size_t i = item.first; i < item.first + item.count; ++i) {
+      const Point& point = batch.points[i];
+      const Vec2 gl = view.convertViewToGL(point.view);
+      if (item.kind == Kind::kBegan) {
+        const int touchId = freeTouchId();
+        if (touchId < 0 || finger(point.id)) continue;
         RefPtr<Touch> touch(Touch::create(touchId, point.view, gl));
-        input_->fingers.push_back({point.id, touch});
+        fingers.push_back({point.id, touch});
         touches.push_back(touch);
         continue;
       }
-      Input::Finger* finger = input_->finger(point.id);
-      if (!finger) continue;
-      finger->touch->moveTo(point.view, gl);
-      touches.push_back(finger->touch);
-      if (item.kind != Input::Kind::kMoved) {
-        auto& fingers = input_->fingers;
-        fingers.erase(fingers.begin() + (finger - fingers.data()));
-      }
+      Finger* held = finger(point.id);
+      if (!held) continue;
+      held->touch->moveTo(point.view, gl);
+      touches.push_back(held->touch);
+      if (item.kind != Kind::kMoved) fingers.erase(fingers.begin() + (held - fingers.data()));
     }
-    if (touches.empty() || !dispatcher) continue;
+    if (touches.empty() || !dispatcher) {
+      touches.clear();
+      continue;
+    }
 
     EventTouch event;
     switch (item.kind) {
-      case Input::Kind::kBegan: event.setEventCode(EventTouch::EventCode::kBegan); break;
-      case Input::Kind::kMoved: event.setEventCode(EventTouch::EventCode::kMoved); break;
-      case Input::Kind::kEnded: event.setEventCode(EventTouch::EventCode::kEnded); break;
+      case Kind::kBegan: event.setEventCode(EventTouch::EventCode::kBegan); break;
+      case Kind::kMoved: event.setEventCode(EventTouch::EventCode::kMoved); break;
+      case Kind::kEnded: event.setEventCode(EventTouch::EventCode::kEnded); break;
       default: event.setEventCode(EventTouch::EventCode::kCancelled); break;
     }
-    std::vector<Touch*> raw;
-    raw.reserve(touches.size());
+    std::vector<Touch*>& raw = delivery.raw;
+    raw.clear();
     for (auto& touch : touches) raw.push_back(touch.get());
-    event.setTouches(raw);
+    // Lent to the event for the dispatch and taken back, buffer and all.
+    event.swapTouches(raw);
     dispatcher->dispatchEvent(&event);
+    event.swapTouches(raw);
+    // Ended touches are let go of here, as the dispatcher's claims expect.
+    touches.clear();
   }
+  batch.clear();
 }
 
 void GLView::resetInput() {

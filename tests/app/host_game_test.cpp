@@ -172,4 +172,26 @@ TEST_F(HostGameTest, TheTitlesSteadyFramesAllocateNothing) {
 #endif
 }
 
+// A bare finger over the hand spa, once its opening is over, picks nothing: its moves, whether
+// a held path or one script line a move, run frames that allocate nothing. The host reads
+// each line between two frames, outside their counts.
+TEST_F(HostGameTest, ABareFingersMovesOverTheHandSpaAllocateNothing) {
+  std::string script = "open SpaView2\nwait 6.5\nhold 0.1 30 1000\nhold 0.1 31 999\nstats\n";
+  for (int i = 1; i <= 30; ++i)
+    script += "move 0 " + std::to_string(31 + i) + " " + std::to_string(999 - i) + "\nframes 1\n";
+  script += "stats\nhold 0.5 100 950\nstats\nlift\n";
+  int status = -1;
+  std::string output = runGameHost(script, writable.path(), status);
+  EXPECT_EQ(status, 0) << output;
+  std::vector<std::string> lines = statsLines(output);
+  ASSERT_EQ(lines.size(), 6u) << output;
+  const std::regex moves(
+      "stats SpaView2 frames=30 update_us=\\d+/\\d+/\\d+ draw_us=\\d+/\\d+/\\d+ "
+      "allocs=0/0/0 allocating_frames=0 last_allocating=none");
+  EXPECT_TRUE(std::regex_match(lines[3], moves)) << lines[3];
+  EXPECT_TRUE(std::regex_match(lines[4], moves)) << lines[4];
+  // Nothing the finger did reached the output.
+  EXPECT_EQ(output.find("effect play", output.find(lines[2])), std::string::npos) << output;
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/event_dispatcher.h"
@@ -9,6 +10,7 @@
 #include "engine/progress_timer.h"
 #include "engine/scene.h"
 #include "sprite_test_util.h"
+#include "support/allocation_counter.h"
 
 namespace engine {
 namespace {
@@ -118,6 +120,65 @@ TEST_F(ControlSliderTest, DragYieldsOnlyAllowedValues) {
   EXPECT_EQ(s->getValue(), 8);
   world.tap({484 + 11, 512});
   EXPECT_EQ(belowBegan, 1);
+}
+
+// A drag's moves set the value and call the handlers without touching the heap.
+TEST_F(ControlSliderTest, DragMovesAllocateNothing) {
+  ControlSlider* s = slider();
+  values.reserve(64);
+  values.clear();
+  world.touchDown(0, {300, 512});
+  world.frames(1);
+  for (int x = 301; x < 303; ++x) {
+    world.touchMove(0, {static_cast<float>(x), 512});
+    world.frames(1);
+  }
+  testsupport::startCountingAllocations();
+  for (int x = 303; x < 333; ++x) {
+    world.touchMove(0, {static_cast<float>(x), 512});
+    world.frames(1);
+  }
+  EXPECT_EQ(testsupport::stopCountingAllocations(), 0);
+  EXPECT_EQ(values.size(), 33u);
+  EXPECT_FLOAT_EQ(s->getValue(), 2.4f);
+  world.touchUp(0, {332, 512});
+  world.frames(1);
+}
+
+// The handlers of one change are those there when it began: one removed by an earlier one is
+// still called, one added is not; a change made from a handler reports at once.
+TEST_F(ControlSliderTest, HandlersChangedDuringACallApplyFromTheNextChange) {
+  ControlSlider* s = slider();
+  std::vector<std::string> calls;
+  RefPtr<Node> changerOwner(Node::create()), laterOwner(Node::create());
+  auto note = [&](const char* name) {
+    calls.push_back(name + (" " + std::to_string(s->getValue()).substr(0, 3)));
+  };
+  bool first = true;
+  s->addTargetWithActionForControlEvents(
+      changerOwner.get(),
+      [&](Ref*, ControlSlider::EventType) {
+        note("changer");
+        if (!first) return;
+        first = false;
+        s->removeTargetWithActionForControlEvents(laterOwner.get(), ControlSlider::EventType::kValueChanged);
+        s->addTargetWithActionForControlEvents(
+            changerOwner.get(), [&](Ref*, ControlSlider::EventType) { note("added"); },
+            ControlSlider::EventType::kValueChanged);
+        s->setValue(1);
+      },
+      ControlSlider::EventType::kValueChanged);
+  s->addTargetWithActionForControlEvents(
+      laterOwner.get(), [&](Ref*, ControlSlider::EventType) { note("later"); },
+      ControlSlider::EventType::kValueChanged);
+  values.clear();
+  s->setValue(4);
+  EXPECT_EQ(values, (std::vector<float>{4, 1}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"changer 4.0", "changer 1.0", "added 1.0", "later 1.0"}));
+  calls.clear();
+  s->setValue(2);
+  EXPECT_EQ(values, (std::vector<float>{4, 1, 2}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"changer 2.0", "added 2.0"}));
 }
 
 TEST_F(ControlSliderTest, RotatedSliderMapsAlongItsTurnedTrack) {

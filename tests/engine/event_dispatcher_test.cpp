@@ -11,6 +11,7 @@
 #include "engine/node.h"
 #include "engine/scene.h"
 #include "engine/touch.h"
+#include "support/allocation_counter.h"
 #include "support/world.h"
 
 namespace {
@@ -153,6 +154,179 @@ TEST_F(DispatcherTest, EqualZKeepsOrderOfArrivalAndListenersOfOneNodeTheirRegist
   listenOn(second, "second-2", false);
   world.tap({10, 10});
   EXPECT_EQ(log, (Log{"second-1:began", "second-2:began", "first:began"}));
+}
+
+// Sorts every child list as a drawn frame would; the tests' frames draw nothing, so without
+// this the lists stay in order of arrival.
+void sortLikeADraw(Node* node) {
+  node->sortAllChildren();
+  for (Node* child : node->getChildren()) sortLikeADraw(child);
+}
+
+class DrawOrderTest : public DispatcherTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  // One tap; the names of the listeners that heard its began, in order.
+  Log tapOrder() {
+    if (GetParam()) sortLikeADraw(scene);
+    log.clear();
+    world.touchDown(0, {10, 10});
+    world.frames(1);
+    Log began = log;
+    world.touchUp(0, {10, 10});
+    world.frames(1);
+    for (auto& name : began) name.resize(name.find(':'));
+    return began;
+  }
+  Node* child(Node* parent, const std::string& name, int z) {
+    Node* node = Node::create();
+    parent->addChild(node, z);
+    listenOn(node, name, false);
+    return node;
+  }
+};
+
+// Each event sees the tree as it is then: added, removed and reordered nodes, at every depth,
+// whether or not a draw has sorted the child lists since.
+TEST_P(DrawOrderTest, FollowsTheTreeAsItChangesBetweenEvents) {
+  listenOn(scene, "scene", false);
+  Node* a = child(scene, "a", 0);
+  Node* a1 = child(a, "a1", -1);
+  Node* a2 = child(a, "a2", 1);
+  Node* a3 = child(a, "a3", -2);
+  Node* b = child(scene, "b", -1);
+  child(b, "b1", 0);
+  Node* c = child(scene, "c", 0);
+  EXPECT_EQ(tapOrder(), (Log{"c", "a2", "a", "a1", "a3", "scene", "b1", "b"}));
+
+  c->setLocalZOrder(-5);
+  EXPECT_EQ(tapOrder(), (Log{"a2", "a", "a1", "a3", "scene", "b1", "b", "c"}));
+
+  child(a3, "d", 0);
+  a2->removeFromParent();
+  a->reorderChild(a1, 3);
+  EXPECT_EQ(tapOrder(), (Log{"a1", "a", "d", "a3", "scene", "b1", "b", "c"}));
+
+  // Equal z again: the later arrival is drawn on top, and a new z counts as arriving anew.
+  a1->setLocalZOrder(-2);
+  b->setLocalZOrder(0);
+  EXPECT_EQ(tapOrder(), (Log{"b1", "b", "a", "a1", "d", "a3", "scene", "c"}));
+}
+
+// What a handler changes applies from the next event on.
+TEST_P(DrawOrderTest, ChangesMadeDuringAnEventWaitForTheNext) {
+  Node* low = child(scene, "low", 0);
+  Node* top = Node::create();
+  scene->addChild(top, 2);
+  bool first = true;
+  auto* listener = EventListenerTouchOneByOne::create();
+  listener->onTouchBegan = [&](Touch*, Event*) {
+    log.push_back("top:began");
+    if (first) {
+      first = false;
+      child(scene, "added", 5);
+      scene->reorderChild(low, 4);
+    }
+    return false;
+  };
+  dispatcher()->addEventListenerWithSceneGraphPriority(listener, top);
+  EXPECT_EQ(tapOrder(), (Log{"top", "low"}));
+  EXPECT_EQ(tapOrder(), (Log{"added", "low", "top"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(ChildLists, DrawOrderTest, ::testing::Values(false, true),
+                         [](const auto& info) {
+                           return std::string(info.param ? "Sorted" : "InArrivalOrder");
+                         });
+
+// A handler that delivers another event in the middle of one leaves the outer delivery's
+// listeners and touches as they were.
+TEST_F(DispatcherTest, EventDeliveredFromAHandlerLeavesTheOuterOneIntact) {
+  auto note = [this](const char* name) {
+    return [this, name](Touch* t, Event*) {
+      log.push_back(std::string(name) + " " + std::to_string(t->getID()));
+      return false;
+    };
+  };
+  Node* lowerNode = Node::create();
+  scene->addChild(lowerNode, 0);
+  auto* lower = EventListenerTouchOneByOne::create();
+  lower->onTouchBegan = note("lower");
+  dispatcher()->addEventListenerWithSceneGraphPriority(lower, lowerNode);
+  Node* topNode = Node::create();
+  scene->addChild(topNode, 1);
+  auto* top = EventListenerTouchOneByOne::create();
+  bool nested = false;
+  top->onTouchBegan = [&, this](Touch* t, Event*) {
+    log.push_back("top " + std::to_string(t->getID()));
+    if (!nested) {
+      nested = true;
+      engine::RefPtr<Touch> other(Touch::create(7, {5, 5}, {5, 5}));
+      engine::EventTouch inner;
+      inner.setTouches({other.get()});
+      dispatcher()->dispatchEvent(&inner);
+    }
+    return false;
+  };
+  dispatcher()->addEventListenerWithSceneGraphPriority(top, topNode);
+  auto* all = EventListenerTouchAllAtOnce::create();
+  all->onTouchesBegan = [this](const std::vector<Touch*>& touches, Event*) {
+    for (Touch* t : touches) log.push_back("all " + std::to_string(t->getID()));
+  };
+  dispatcher()->addEventListenerWithFixedPriority(all, 1);
+
+  world.tap({1, 1});
+  EXPECT_EQ(log, (Log{"top 0", "top 7", "lower 7", "all 7", "lower 0", "all 0"}));
+}
+
+// Two fingers moving over a scene of 300 nodes, a tenth of them listening, in one
+// multi-pointer call a frame: once warmed up, delivering the moves allocates nothing.
+TEST_F(DispatcherTest, MovesThroughALargeSceneAllocateNothing) {
+  world.view()->setMultipleTouchEnabled(true);
+  int moved = 0, movedAll = 0;
+  Node* parent = scene;
+  for (int i = 0; i < 300; ++i) {
+    Node* node = Node::create();
+    // Mixed z, later nodes nested, so both the sorted and the unsorted child lists are walked.
+    parent->addChild(node, i % 5 - 2);
+    if (i % 30 == 29) parent = node;
+    if (i % 10 != 0) continue;
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [](Touch*, Event*) { return true; };
+    listener->onTouchMoved = [&moved](Touch*, Event*) { ++moved; };
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+  }
+  auto* all = EventListenerTouchAllAtOnce::create();
+  all->onTouchesMoved = [&movedAll](const std::vector<Touch*>& touches, Event*) {
+    movedAll += static_cast<int>(touches.size());
+  };
+  dispatcher()->addEventListenerWithSceneGraphPriority(all, scene);
+  auto* fixed = EventListenerTouchOneByOne::create();
+  fixed->onTouchBegan = [](Touch*, Event*) { return false; };
+  dispatcher()->addEventListenerWithFixedPriority(fixed, -1);
+
+  world.touchDown(1, {100, 100});
+  world.touchDown(2, {500, 600});
+  world.frames(1);
+  auto moveBoth = [this](float step) {
+    intptr_t ids[2] = {1, 2};
+    Vec2 v0 = world.view()->convertGLToView({100 + step, 100});
+    Vec2 v1 = world.view()->convertGLToView({500, 600 + step});
+    float xs[2] = {v0.x, v1.x}, ys[2] = {v0.y, v1.y};
+    world.view()->handleTouchesMove(2, ids, xs, ys);
+    world.frames(1);
+  };
+  moveBoth(1);
+  moveBoth(2);
+  moved = movedAll = 0;
+  testsupport::startCountingAllocations();
+  for (int i = 0; i < 60; ++i) moveBoth(3.0f + static_cast<float>(i));
+  const long allocations = testsupport::stopCountingAllocations();
+  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(moved, 60 * 2 * 30);
+  EXPECT_EQ(movedAll, 60 * 2);
+  world.touchUp(1, {1, 1});
+  world.touchUp(2, {1, 1});
+  world.frames(1);
 }
 
 TEST_F(DispatcherTest, TouchReachesLayerSpaceThroughVerticalScale) {

@@ -3,6 +3,7 @@
 // a thumb at the value. Dragging on it sets the value from the finger's place along the track
 // (in the slider's own space, so a rotated slider follows its rotated track).
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,9 +75,11 @@ class ControlSlider : public Node {
   // On the track or the thumb, in the slider's space.
   bool isTouchInside(Touch* touch) const;
 
+  // Shared, so that a handler removed while the handlers are being called stays alive until
+  // its call is over.
   struct Target {
     Ref* target;
-    Handler action;
+    std::shared_ptr<const Handler> action;
     unsigned events;
   };
 
@@ -90,6 +93,9 @@ class ControlSlider : public Node {
   bool enabled_ = true;
   bool tracking_ = false;
   std::vector<Target> targets_;
+  // The handlers of the send under way; kept between sends, so that a drag allocates nothing.
+  std::vector<Target> sending_;
+  bool inSend_ = false;
 };
 
 inline ControlSlider::EventType operator|(ControlSlider::EventType a, ControlSlider::EventType b) {

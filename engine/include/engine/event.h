@@ -34,6 +34,8 @@ class EventTouch : public Event {
   void setEventCode(EventCode code) { code_ = code; }
   const std::vector<Touch*>& getTouches() const { return touches_; }
   void setTouches(const std::vector<Touch*>& touches) { touches_ = touches; }
+  // Exchanges the touch list with `touches`: a caller lends a buffer it keeps for reuse.
+  void swapTouches(std::vector<Touch*>& touches) { touches_.swap(touches); }
 
  private:
   EventCode code_ = EventCode::kBegan;
