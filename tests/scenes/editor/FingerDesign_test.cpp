@@ -422,7 +422,7 @@ TEST_F(FingerDesignTest, ApplyToAllWritesTheWholeHand) {
 // The data file of placeFourPieces() as the save wrote it when it rewrote the file after every
 // record (its last write); a save must still produce exactly these bytes.
 const std::string kSavedDesign =
-    std::string(HC_TEST_FIXTURES) + "/editor/NailPaintData_four_pieces.plist";
+    std::string(HC_TEST_FIXTURES) + "/editor/NailPaintData_four_records.plist";
 std::string savedDesignBytes() { return FileUtils::getInstance()->getStringFromFile(kSavedDesign); }
 
 // The writable folder's changes of each file name: every file written in place or renamed
